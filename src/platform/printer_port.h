@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+namespace aimchart::platform {
+
+enum class PrinterStatus { Taken, TimeOut, IoError, OutOfPaper };
+
+struct PrinterWriteResult {
+  std::size_t taken = 0;  // bytes the printer took, from the start of the block
+  PrinterStatus status = PrinterStatus::Taken;  // Taken when all were taken
+};
+
+// The line printer as a byte stream. Bytes are offered in blocks; the answer
+// says how many were taken before a fault, so the caller knows exactly which
+// bytes reached the paper.
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+  virtual PrinterWriteResult write(const unsigned char* bytes, std::size_t count) = 0;
+  // Called once when the program ends normally: lets the destination finish
+  // (a spooler command ends and is waited for). A failure here is reported
+  // like a fault on the last byte.
+  virtual PrinterStatus finish() { return PrinterStatus::Taken; }
+};
+
+}  // namespace aimchart::platform

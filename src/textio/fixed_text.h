@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace aimchart {
+
+// A short text held in place, so that building number texts and formatted
+// pieces never touches the heap. Characters beyond the capacity are dropped;
+// every caller sizes its text so that this cannot happen.
+template <std::size_t Capacity>
+class FixedText {
+ public:
+  FixedText() = default;
+  explicit FixedText(std::string_view text) { append(text); }
+
+  void append(char c) {
+    if (size_ < Capacity) data_[size_++] = c;
+  }
+  void append(std::string_view text) {
+    for (char c : text) append(c);
+  }
+  void clear() { size_ = 0; }
+
+  std::string_view view() const { return {data_.data(), size_}; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  char operator[](std::size_t i) const { return data_[i]; }
+  operator std::string_view() const { return view(); }
+
+ private:
+  std::array<char, Capacity> data_{};
+  std::size_t size_ = 0;
+};
+
+}  // namespace aimchart
