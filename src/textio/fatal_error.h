@@ -32,4 +32,10 @@ struct FatalFault {
 // after it.
 void reportFatalError(TextIo& io, RunTimeErrorCode code, int location);
 
+// The end of the fatal path, called once at the entry point: first hands the
+// printer the bytes it was sent before the fault (a printer fault among them
+// is the earlier fault and is the one reported), then writes the report.
+// Returns the exit status, the code of the reported fault.
+int finishWithFatalError(TextIo& io, FatalFault fault);
+
 }  // namespace aimchart
