@@ -13,6 +13,11 @@ inline constexpr unsigned DeviceWidth = 80;
 inline constexpr unsigned PrintZoneWidth = 14;
 inline constexpr std::size_t PrinterBufferSize = 4096;
 
+// Where a printer fault is detected: while handing a full buffer to the port
+// during output, or in flushPrinter.
+inline constexpr int PrinterFullBufferLocation = 4001;
+inline constexpr int PrinterFlushLocation = 4002;
+
 enum class Device { Console, Printer };
 
 // The state of one output device.
@@ -46,6 +51,9 @@ struct TextIo {
 // A text item: the fit rule, then the characters one by one, with the
 // automatic line end when the column count reaches 80.
 void writeText(TextIo& io, Device device, std::string_view text);
+// The characters one by one with the automatic line end, without the fit rule
+// (a prompt, the echo of a typed character).
+void sendCharacters(TextIo& io, Device device, std::string_view text);
 // A number as its general number text, sent as a text item.
 void writeNumber(TextIo& io, Device device, float value);
 // Step to the next 14-column print zone, or a line end near the right margin.
