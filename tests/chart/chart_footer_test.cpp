@@ -7,8 +7,9 @@
 namespace aimchart {
 namespace {
 
-const std::string Footer = "\r\n" + std::string(80, '*') + "\r\n\r\n" +
-                           "          Version 1.2  (Satellite information updated through 4/89)\r\n";
+const std::string Footer =
+    "\r\n" + std::string(80, '*') + "\r\n\r\n" +
+    "          Version 1.2  (Satellite information updated through 4/89)\r\n";
 
 std::string fill(int count) {
   std::string bytes;

@@ -45,7 +45,8 @@ TEST(ChartRow, LayoutOfNameBandPositionAndAngles) {
 TEST(ChartRow, EachRowStartsItsFormatAfresh) {
   test::ChartFixture chart;
   ChartRowPrinter rows(chart.io);
-  rows.printChartRow(CatalogueEntry{69, "SPACENET 2", "C/Ku"}, LookAngles{154.306381f, 42.7024307f});
+  rows.printChartRow(CatalogueEntry{69, "SPACENET 2", "C/Ku"},
+                     LookAngles{154.306381f, 42.7024307f});
   rows.printChartRow(CatalogueEntry{72, "SATCOM F2R", "C"}, LookAngles{158.696579f, 43.7548828f});
   EXPECT_EQ(chart.paper(),
             "SPACENET 2    C/Ku           69            154.31         42.70\r\n"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/program_stop.h"
 #include "support/program_session.h"
 
 namespace aimchart {
@@ -12,30 +13,33 @@ namespace {
 
 using test::ProgramSession;
 using test::referenceChart;
-using test::ScreenShot;
 using test::screenOf;
+using test::ScreenShot;
 
 const std::string Pad44(44, ' ');
 const std::string Title = std::string(14, ' ') + "   *****   DISHKOVA AIMING CHART   *****";
 const std::string Courtesy = Pad44 + "Courtesy of:";
 const std::string Station = Pad44 + "QZLX-TV, Tallmere, ZQ";
 const std::string Phone = Pad44 + "555-010-2299";
-constexpr std::string_view FirstPrompt = "          When printer is ready, hit any key to print....";
+constexpr std::string_view FirstPrompt =
+    "          When printer is ready, hit any key to print....";
 constexpr std::string_view NextPrompt = "  When printer is ready, press any key to print....";
 constexpr std::string_view CopyTitle = "               ****   DISHKOVA AIMING CHART  ****";
 constexpr std::string_view CopyQuestion = "    Would you like another copy (Y/N)?";
 
 ScreenShot namePrompt() {
-  return screenOf({{4, Title}, {6, Courtesy}, {7, Station}, {8, Phone},
-                   {12, "     Location Name? "}},
-                  12, 21, true);
+  return screenOf(
+      {{4, Title}, {6, Courtesy}, {7, Station}, {8, Phone}, {12, "     Location Name? "}}, 12, 21,
+      true);
 }
 
 ScreenShot anotherCopyScreen() {
   return screenOf({{6, CopyTitle}, {9, CopyQuestion}}, 10, 1, false);
 }
 
-ScreenShot blankScreen() { return screenOf({}, 1, 1, false); }
+ScreenShot blankScreen() {
+  return screenOf({}, 1, 1, false);
+}
 
 // The operator's typical run: one station, one chart, no further copy.
 struct TypicalRun : ::testing::Test {
@@ -51,24 +55,30 @@ TEST_F(TypicalRun, ScreensAtEveryWait) {
   ASSERT_EQ(session.run(), 0);
 
   EXPECT_EQ(session.screenAt(nameKey), namePrompt());
-  EXPECT_EQ(session.screenAt(latitudeKey),
-            screenOf({{4, Title}, {6, Courtesy}, {7, Station}, {8, Phone},
-                      {12, "     Location Name? DEPOT 7"},
-                      {14, "     Latitude (D,M,S)? "}},
-                     14, 24, true));
-  EXPECT_EQ(session.screenAt(longitudeKey),
-            screenOf({{4, Title}, {6, Courtesy}, {7, Station}, {8, Phone},
-                      {12, "     Location Name? DEPOT 7"},
-                      {14, "     Latitude (D,M,S)? 38,0,0"},
-                      {16, "     Longitude (D,M,S)? "}},
-                     16, 25, true));
-  EXPECT_EQ(session.screenAt(printerKey),
-            screenOf({{4, Title}, {6, Courtesy}, {7, Station}, {8, Phone},
-                      {12, "     Location Name? DEPOT 7"},
-                      {14, "     Latitude (D,M,S)? 38,0,0"},
-                      {16, "     Longitude (D,M,S)? 85,30,0"},
-                      {20, FirstPrompt}},
-                     21, 1, false));
+  EXPECT_EQ(session.screenAt(latitudeKey), screenOf({{4, Title},
+                                                     {6, Courtesy},
+                                                     {7, Station},
+                                                     {8, Phone},
+                                                     {12, "     Location Name? DEPOT 7"},
+                                                     {14, "     Latitude (D,M,S)? "}},
+                                                    14, 24, true));
+  EXPECT_EQ(session.screenAt(longitudeKey), screenOf({{4, Title},
+                                                      {6, Courtesy},
+                                                      {7, Station},
+                                                      {8, Phone},
+                                                      {12, "     Location Name? DEPOT 7"},
+                                                      {14, "     Latitude (D,M,S)? 38,0,0"},
+                                                      {16, "     Longitude (D,M,S)? "}},
+                                                     16, 25, true));
+  EXPECT_EQ(session.screenAt(printerKey), screenOf({{4, Title},
+                                                    {6, Courtesy},
+                                                    {7, Station},
+                                                    {8, Phone},
+                                                    {12, "     Location Name? DEPOT 7"},
+                                                    {14, "     Latitude (D,M,S)? 38,0,0"},
+                                                    {16, "     Longitude (D,M,S)? 85,30,0"},
+                                                    {20, FirstPrompt}},
+                                                   21, 1, false));
   EXPECT_EQ(session.screenAt(printerKey + 1), anotherCopyScreen());
   EXPECT_EQ(session.screenNow(), blankScreen());
   EXPECT_EQ(session.waits(), printerKey + 2);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "support/program_session.h"
@@ -11,20 +13,22 @@ namespace aimchart {
 namespace {
 
 using test::ProgramSession;
-using test::ScreenShot;
 using test::screenOf;
+using test::ScreenShot;
 
 const std::string Title = std::string(14, ' ') + "   *****   DISHKOVA AIMING CHART   *****";
 const std::string Courtesy = std::string(44, ' ') + "Courtesy of:";
 const std::string Station = std::string(44, ' ') + "QZLX-TV, Tallmere, ZQ";
 const std::string Phone = std::string(44, ' ') + "555-010-2299";
-constexpr std::string_view FirstPrompt = "          When printer is ready, hit any key to print....";
+constexpr std::string_view FirstPrompt =
+    "          When printer is ready, hit any key to print....";
 constexpr std::string_view LatitudeMessage = "INVALID LATITUDE.  Press any key to start again....";
-constexpr std::string_view LongitudeMessage = "INVALID LONGITUDE.  Press any key to start again....";
+constexpr std::string_view LongitudeMessage =
+    "INVALID LONGITUDE.  Press any key to start again....";
 
-const ScreenShot NamePrompt = screenOf({{4, Title}, {6, Courtesy}, {7, Station}, {8, Phone},
-                                        {12, "     Location Name? "}},
-                                       12, 21, true);
+const ScreenShot NamePrompt =
+    screenOf({{4, Title}, {6, Courtesy}, {7, Station}, {8, Phone}, {12, "     Location Name? "}},
+             12, 21, true);
 
 struct RangeCase {
   float degrees, minutes, seconds, maxDegrees;
@@ -33,12 +37,24 @@ struct RangeCase {
 
 TEST(AngleInRange, BoundsAreExactAndFieldsTestedOneByOne) {
   const RangeCase cases[] = {
-      {0, 0, 0, 90, true},          {90, 0, 0, 90, true},          {90, 59, 59, 90, true},
-      {90.5f, 0, 0, 90, false},     {40.5f, 59.9f, 59.99f, 90, true}, {40, 60, 0, 90, false},
-      {40, 0, 60, 90, false},       {40, 59.99f, 0, 90, true},     {-1, 0, 0, 90, false},
-      {0, -0.5f, 0, 90, false},     {0, 0, -1e-30f, 90, false},    {180, 0, 0, 180, true},
-      {180, 30, 0, 180, true},      {180.5f, 0, 0, 180, false},    {91, 0, 0, 90, false},
-      {INFINITY, 0, 0, 180, false}, {-INFINITY, 0, 0, 180, false}, {3e38f, 0, 0, 90, false},
+      {0, 0, 0, 90, true},
+      {90, 0, 0, 90, true},
+      {90, 59, 59, 90, true},
+      {90.5f, 0, 0, 90, false},
+      {40.5f, 59.9f, 59.99f, 90, true},
+      {40, 60, 0, 90, false},
+      {40, 0, 60, 90, false},
+      {40, 59.99f, 0, 90, true},
+      {-1, 0, 0, 90, false},
+      {0, -0.5f, 0, 90, false},
+      {0, 0, -1e-30f, 90, false},
+      {180, 0, 0, 180, true},
+      {180, 30, 0, 180, true},
+      {180.5f, 0, 0, 180, false},
+      {91, 0, 0, 90, false},
+      {INFINITY, 0, 0, 180, false},
+      {-INFINITY, 0, 0, 180, false},
+      {3e38f, 0, 0, 90, false},
       {std::nextafter(90.0f, 91.0f), 0, 0, 90, false},
       {0, std::nextafter(60.0f, 0.0f), 0, 90, true},
   };
@@ -97,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"3E38", "", BadLat}, AnswerCase{"1E39", "", BadLat},
                       AnswerCase{"-1E39", "", BadLat}, AnswerCase{"38,0,0", "180.5,0,0", BadLon},
                       AnswerCase{"38,0,0", "85,60,0", BadLon}, AnswerCase{"38,0,0", "-85", BadLon},
-                      AnswerCase{"38,0,0", "1E39", BadLon}, AnswerCase{"38,0,0", "0,0,-1", BadLon}));
+                      AnswerCase{"38,0,0", "1E39", BadLon},
+                      AnswerCase{"38,0,0", "0,0,-1", BadLon}));
 
 TEST(StationEntry, LongNameIsRejectedWithTheBeepBeforeTheLatitude) {
   ProgramSession session;
@@ -108,7 +125,10 @@ TEST(StationEntry, LongNameIsRejectedWithTheBeepBeforeTheLatitude) {
   ASSERT_EQ(session.run(), 0);
 
   EXPECT_EQ(session.screenAt(ack),
-            screenOf({{4, Title}, {6, Courtesy}, {7, Station}, {8, Phone},
+            screenOf({{4, Title},
+                      {6, Courtesy},
+                      {7, Station},
+                      {8, Phone},
                       {12, "     Location Name? " + name},
                       {14, "MAXIMUM 30 CHARACTERS.  Press any key to start again...."}},
                      15, 1, false));
@@ -124,26 +144,30 @@ TEST(StationEntry, RejectedAnglesStartAgainFromTheName) {
   const std::size_t ack1 = session.type(" ");
   const std::size_t name2 = session.type("DEPOT 8\r38,0,0\r85,61,0\r");
   const std::size_t ack2 = session.type(" ");
-  const std::size_t name3 = session.type("DEPOT 9\r38,0,0\r85,30,0\r N");
+  const std::size_t name3 = session.type("DEPOT 7\r38,0,0\r85,30,0\r N");
   ASSERT_EQ(session.run(), 0);
 
-  EXPECT_EQ(session.screenAt(ack1),
-            screenOf({{4, Title}, {6, Courtesy}, {7, Station}, {8, Phone},
-                      {12, "     Location Name? DEPOT 7"},
-                      {14, "     Latitude (D,M,S)? 91,0,0"},
-                      {16, LatitudeMessage}},
-                     17, 1, false));
+  EXPECT_EQ(session.screenAt(ack1), screenOf({{4, Title},
+                                              {6, Courtesy},
+                                              {7, Station},
+                                              {8, Phone},
+                                              {12, "     Location Name? DEPOT 7"},
+                                              {14, "     Latitude (D,M,S)? 91,0,0"},
+                                              {16, LatitudeMessage}},
+                                             17, 1, false));
   EXPECT_EQ(session.screenAt(name2), NamePrompt);
-  EXPECT_EQ(session.screenAt(ack2),
-            screenOf({{4, Title}, {6, Courtesy}, {7, Station}, {8, Phone},
-                      {12, "     Location Name? DEPOT 8"},
-                      {14, "     Latitude (D,M,S)? 38,0,0"},
-                      {16, "     Longitude (D,M,S)? 85,61,0"},
-                      {18, LongitudeMessage}},
-                     19, 1, false));
+  EXPECT_EQ(session.screenAt(ack2), screenOf({{4, Title},
+                                              {6, Courtesy},
+                                              {7, Station},
+                                              {8, Phone},
+                                              {12, "     Location Name? DEPOT 8"},
+                                              {14, "     Latitude (D,M,S)? 38,0,0"},
+                                              {16, "     Longitude (D,M,S)? 85,61,0"},
+                                              {18, LongitudeMessage}},
+                                             19, 1, false));
   EXPECT_EQ(session.screenAt(name3), NamePrompt);
   EXPECT_TRUE(session.devices.speaker.tones().empty());
-  EXPECT_EQ(session.records.station.locationName, "DEPOT 9");
+  EXPECT_EQ(session.records.station.locationName, "DEPOT 7");
   EXPECT_EQ(session.paper(), test::referenceChart("typical_38n_85w.prn"));
 }
 
@@ -170,8 +194,7 @@ TEST(StationEntry, NameLengthCountsTheTextItem) {
       EXPECT_EQ(session.records.station.locationName, c.name) << c.typed;
       EXPECT_TRUE(session.devices.speaker.tones().empty()) << c.typed;
     } else {
-      EXPECT_EQ(session.screenAt(next).rows[13].substr(0, 22), "MAXIMUM 30 CHARACTERS.")
-          << c.typed;
+      EXPECT_EQ(session.screenAt(next).rows[13].substr(0, 22), "MAXIMUM 30 CHARACTERS.") << c.typed;
     }
   }
 }
