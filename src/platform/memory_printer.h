@@ -19,6 +19,8 @@ class MemoryPrinter final : public PrinterPort {
   // every byte after it fail with `status`.
   void failAt(std::size_t byteIndex, PrinterStatus status);
   void setFinishStatus(PrinterStatus status) { finishStatus_ = status; }
+  // Room for this many bytes of paper, so that taking them never allocates.
+  void reserve(std::size_t bytes) { taken_.reserve(bytes); }
 
   // The paper: every byte taken, in order.
   const std::string& bytes() const { return taken_; }

@@ -18,6 +18,8 @@ class RecordingSpeaker final : public Speaker {
  public:
   void startTone(double frequencyHz, double seconds) override;
   void waitUntilQuiet() override;
+  // Room for this many tones, so that recording them never allocates.
+  void reserve(std::size_t tones) { tones_.reserve(tones); }
 
   const std::vector<Tone>& tones() const { return tones_; }
   int waitCount() const { return waits_; }
