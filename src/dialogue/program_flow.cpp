@@ -12,8 +12,6 @@ namespace aimchart {
 
 namespace {
 
-constexpr int PrinterFinishLocation = 1910;
-
 void enterAcceptedStation(TextIo& io, ProgramRecords& records) {
   StationRecord& station = records.station;
   for (;;) {
@@ -24,17 +22,6 @@ void enterAcceptedStation(TextIo& io, ProgramRecords& records) {
         StationEntryResult::Accepted) {
       return;
     }
-  }
-}
-
-RunTimeErrorCode printerFaultCode(platform::PrinterStatus status) {
-  switch (status) {
-    case platform::PrinterStatus::TimeOut:
-      return RunTimeErrorCode::PrinterTimeOut;
-    case platform::PrinterStatus::OutOfPaper:
-      return RunTimeErrorCode::PrinterOutOfPaper;
-    default:
-      return RunTimeErrorCode::PrinterIoError;
   }
 }
 
@@ -52,11 +39,7 @@ void runDialogue(TextIo& io, ProgramRecords& records) {
   }
   clearScreen(io);
 
-  // A spooler that fails once it has all the bytes did not print the chart.
-  const platform::PrinterStatus finished = io.platform.printer.finish();
-  if (finished != platform::PrinterStatus::Taken) {
-    raiseFault(printerFaultCode(finished), PrinterFinishLocation);
-  }
+  finishPrinter(io);
 }
 
 }  // namespace

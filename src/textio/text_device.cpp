@@ -141,4 +141,10 @@ void flushPrinter(TextIo& io) {
   offerPrinterBytes(io, PrinterFlushLocation);
 }
 
+void finishPrinter(TextIo& io) {
+  flushPrinter(io);
+  const platform::PrinterStatus status = io.platform.printer.finish();
+  if (status != platform::PrinterStatus::Taken) raiseFault(codeOf(status), PrinterFinishLocation);
+}
+
 }  // namespace aimchart

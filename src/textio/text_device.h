@@ -17,6 +17,7 @@ inline constexpr std::size_t PrinterBufferSize = 4096;
 // during output, or in flushPrinter.
 inline constexpr int PrinterFullBufferLocation = 4001;
 inline constexpr int PrinterFlushLocation = 4002;
+inline constexpr int PrinterFinishLocation = 4003;
 
 enum class Device { Console, Printer };
 
@@ -67,5 +68,9 @@ void clearScreen(TextIo& io);
 void beep(TextIo& io);
 // Offers the buffered printer bytes to the port; a fault raises its code.
 void flushPrinter(TextIo& io);
+// At the normal end: hands over what is buffered and lets the destination
+// finish (a spooler command is waited for); a failure there raises its code,
+// since the chart did not reach the paper.
+void finishPrinter(TextIo& io);
 
 }  // namespace aimchart
