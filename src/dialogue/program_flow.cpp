@@ -48,6 +48,8 @@ int runProgram(ProgramRecords& records, TextIo& io) {
   // The name never grows past the typed line, so it never allocates again.
   records.station.locationName.reserve(LineCapacity);
   int status = platform::ExitNormal;
+  // The cursor shows only while the operator types a line.
+  io.platform.screen.setCursorVisible(false);
   try {
     runDialogue(io, records);
   } catch (const FatalFault& fault) {
