@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
 #include "pointing/catalogue.h"
 #include "pointing/look_angles.h"
 
@@ -16,6 +17,7 @@ void ChartLookAngles(benchmark::State& state) {
   station.lonRadians = 1.4922565f;
   CatalogueCursor cursor;
   CatalogueEntry entry;
+  const long before = bench::heapAllocations();
   for (auto _ : state) {
     rewindCatalogue(cursor);
     while (readCatalogueEntry(cursor, entry)) {
@@ -23,6 +25,7 @@ void ChartLookAngles(benchmark::State& state) {
       benchmark::DoNotOptimize(angles);
     }
   }
+  bench::reportAllocationsPerIteration(state, before);
 }
 BENCHMARK(ChartLookAngles);
 
