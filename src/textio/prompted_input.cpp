@@ -20,7 +20,9 @@ void eraseLastEcho(TextIo& io) {
     --io.consoleRow;
     io.console.column = DeviceWidth - 1;
   } else {
-    return;  // the character has scrolled off the top of the screen
+    // Not reached: a line of 255 characters spans at most four rows, and
+    // scrolling keeps its last row on row 24. Row 1 has no row above it.
+    return;
   }
   const int column = static_cast<int>(io.console.column) + 1;
   platform::ConsoleScreen& screen = io.platform.screen;
