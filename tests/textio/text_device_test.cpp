@@ -90,6 +90,21 @@ TEST_F(TextDeviceTest, NumbersAreSentAsTextItems) {
   EXPECT_EQ(paper(), std::string(70, 'a') + "\r\n 30.20000076293945 -5.25 ");
 }
 
+TEST_F(TextDeviceTest, ALongNumberThatDoesNotFitTakesTheNextLine) {
+  writeText(io, Device::Printer, "         Latitude:");
+  writeNumber(io, Device::Printer, 45.1f);
+  writeText(io, Device::Printer, "deg, ");
+  writeNumber(io, Device::Printer, 30.2f);
+  writeText(io, Device::Printer, "min, ");
+  EXPECT_EQ(io.printer.column, 66u);
+  writeNumber(io, Device::Printer, 30.2f);
+  writeText(io, Device::Printer, "sec");
+  endLine(io, Device::Printer);
+  EXPECT_EQ(paper(),
+            "         Latitude: 45.09999847412109 deg,  30.20000076293945 min, \r\n"
+            " 30.20000076293945 sec\r\n");
+}
+
 TEST_F(TextDeviceTest, ZoneStepsFromTheStartOfALine) {
   for (unsigned expected : {14u, 28u, 42u, 56u}) {
     zoneStep(io, Device::Printer);
