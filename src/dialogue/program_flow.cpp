@@ -1,8 +1,70 @@
 #include "dialogue/program_flow.h"
 
+#include "chart/print_chart.h"
+#include "dialogue/another_copy.h"
+#include "dialogue/opening_screen.h"
+#include "dialogue/printer_prompt.h"
+#include "dialogue/station_entry.h"
+#include "platform/program_stop.h"
+#include "textio/fatal_error.h"
+
 namespace aimchart {
 
-// Placeholder until the station dialogue and the chart are wired in.
-int runProgram(ProgramRecords&, TextIo&) { return 0; }
+namespace {
+
+void enterAcceptedStation(TextIo& io, ProgramRecords& records) {
+  StationRecord& station = records.station;
+  for (;;) {
+    station.latDegrees = station.latMinutes = station.latSeconds = 0;
+    station.lonDegrees = station.lonMinutes = station.lonSeconds = 0;
+    showOpeningScreen(io);
+    if (enterStation(io, records.pointing.constants, station, records.typedLine) ==
+        StationEntryResult::Accepted) {
+      return;
+    }
+  }
+}
+
+void runDialogue(TextIo& io, ProgramRecords& records) {
+  initPointingConstants(records.pointing.constants);
+  enterAcceptedStation(io, records);
+
+  for (int i = 0; i < 3; ++i) endLine(io, Device::Console);
+  waitForPrinterKey(io, FirstPrinterPrompt);
+  for (;;) {
+    printChart(io, records);
+    if (!askAnotherCopy(io)) break;
+    endLine(io, Device::Console);
+    waitForPrinterKey(io, NextPrinterPrompt);
+  }
+  clearScreen(io);
+
+  finishPrinter(io);
+}
+
+}  // namespace
+
+int runProgram(ProgramRecords& records, TextIo& io) {
+  // The name never grows past the typed line, so it never allocates again.
+  records.station.locationName.reserve(LineCapacity);
+  int status = platform::ExitNormal;
+  // The cursor shows only while the operator types a line.
+  io.platform.screen.setCursorVisible(false);
+  try {
+    runDialogue(io, records);
+  } catch (const FatalFault& fault) {
+    status = finishWithFatalError(io, fault);
+  } catch (const platform::ProgramStop& stop) {
+    status = stop.exitStatus;
+    // Bytes already sent still reach the paper when the program is stopped.
+    try {
+      flushPrinter(io);
+    } catch (const FatalFault&) {
+    }
+  }
+  io.platform.screen.flush();
+  io.platform.speaker.waitUntilQuiet();
+  return status;
+}
 
 }  // namespace aimchart

@@ -2,6 +2,7 @@
 
 #include "dialogue/station_record.h"
 #include "pointing/catalogue_rows.h"
+#include "textio/input_line.h"
 
 namespace aimchart {
 
@@ -10,6 +11,7 @@ struct ProgramRecords {
   StationRecord station;
   PointingRecords pointing;
   float rowsPrinted = 0;  // rows of the current chart
+  InputLine typedLine;    // the operator's current answer
 };
 
 }  // namespace aimchart

@@ -34,8 +34,9 @@ void reportFatalError(TextIo& io, RunTimeErrorCode code, int location);
 
 // The end of the fatal path, called once at the entry point: first hands the
 // printer the bytes it was sent before the fault (a printer fault among them
-// is the earlier fault and is the one reported), then writes the report.
-// Returns the exit status, the code of the reported fault.
+// is the earlier fault and is the one reported), then writes the report and
+// waits until a sounding beep has finished. Returns the exit status, the code
+// of the reported fault.
 int finishWithFatalError(TextIo& io, FatalFault fault);
 
 }  // namespace aimchart

@@ -12,8 +12,8 @@ using FormattedPiece = FixedText<160>;
 // One formatted-output statement: a format text of literal characters and
 // fields of "#" and "." (digit positions and the point's place).
 struct FormattedOutput {
-  std::string_view format;    // must outlive the statement
-  std::size_t position = 0;   // where the next field's leading literal starts
+  std::string_view format;   // must outlive the statement
+  std::size_t position = 0;  // where the next field's leading literal starts
 };
 
 // Starts a statement; the next field is the format's first field.

@@ -13,6 +13,12 @@ inline constexpr unsigned DeviceWidth = 80;
 inline constexpr unsigned PrintZoneWidth = 14;
 inline constexpr std::size_t PrinterBufferSize = 4096;
 
+// Where a printer fault is detected: while handing a full buffer to the port
+// during output, or in flushPrinter.
+inline constexpr int PrinterFullBufferLocation = 4001;
+inline constexpr int PrinterFlushLocation = 4002;
+inline constexpr int PrinterFinishLocation = 4003;
+
 enum class Device { Console, Printer };
 
 // The state of one output device.
@@ -46,6 +52,9 @@ struct TextIo {
 // A text item: the fit rule, then the characters one by one, with the
 // automatic line end when the column count reaches 80.
 void writeText(TextIo& io, Device device, std::string_view text);
+// The characters one by one with the automatic line end, without the fit rule
+// (a prompt, the echo of a typed character).
+void sendCharacters(TextIo& io, Device device, std::string_view text);
 // A number as its general number text, sent as a text item.
 void writeNumber(TextIo& io, Device device, float value);
 // Step to the next 14-column print zone, or a line end near the right margin.
@@ -59,5 +68,9 @@ void clearScreen(TextIo& io);
 void beep(TextIo& io);
 // Offers the buffered printer bytes to the port; a fault raises its code.
 void flushPrinter(TextIo& io);
+// At the normal end: hands over what is buffered and lets the destination
+// finish (a spooler command is waited for); a failure there raises its code,
+// since the chart did not reach the paper.
+void finishPrinter(TextIo& io);
 
 }  // namespace aimchart

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "dialogue/program_records.h"
+#include "textio/text_device.h"
+
+namespace aimchart {
+
+// One whole chart for the accepted station: header, a row per catalogue
+// entry, footer and page fill. Returns when the printer has taken the last
+// byte; writes nothing on the screen.
+void printChart(TextIo& io, ProgramRecords& records);
+
+}  // namespace aimchart

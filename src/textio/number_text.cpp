@@ -1,0 +1,125 @@
+#include "textio/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <system_error>
+
+namespace aimchart {
+
+namespace {
+
+constexpr int SignificantDigits = 16;
+
+// Significant digits of a magnitude and the decimal exponent of the first one:
+// value = 0.d1d2d3... * 10^(exponent + 1).
+struct DecimalDigits {
+  std::array<char, SignificantDigits> digits{};
+  std::size_t count = 0;  // trailing zeros removed, at least 1
+  int exponent = 0;
+};
+
+// The magnitude rounded to 16 significant digits, exact halves to even. The
+// conversion works on the exact binary value, so the digits are those of the
+// float itself, whatever the locale.
+DecimalDigits significantDigits(float magnitude) {
+  // "d.dddddddddddddddE+dd" or with up to three exponent digits.
+  std::array<char, 32> buffer{};
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(magnitude),
+                    std::chars_format::scientific, SignificantDigits - 1);
+  const std::string_view text(buffer.data(),
+                              result.ec == std::errc() ? result.ptr - buffer.data() : 0);
+
+  DecimalDigits out;
+  std::size_t i = 0;
+  for (; i < text.size() && text[i] != 'e'; ++i) {
+    if (text[i] >= '0' && text[i] <= '9' && out.count < SignificantDigits) {
+      out.digits[out.count++] = text[i];
+    }
+  }
+  if (i < text.size()) {
+    ++i;  // 'e'
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    int exponent = 0;
+    for (; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
+    out.exponent = negative ? -exponent : exponent;
+  }
+  while (out.count > 1 && out.digits[out.count - 1] == '0') --out.count;
+  if (out.count == 0) out.digits[out.count++] = '0';
+  return out;
+}
+
+void appendExponentForm(NumberText& text, const DecimalDigits& d) {
+  text.append(d.digits[0]);
+  if (d.count > 1) {
+    text.append('.');
+    for (std::size_t i = 1; i < d.count; ++i) text.append(d.digits[i]);
+  }
+  text.append('E');
+  text.append(d.exponent < 0 ? '-' : '+');
+  const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
+  text.append(static_cast<char>('0' + magnitude / 100 % 10));
+  text.append(static_cast<char>('0' + magnitude / 10 % 10));
+  text.append(static_cast<char>('0' + magnitude % 10));
+}
+
+// Plain layout for 0.1 <= magnitude < 1E16: the integer digits (none below 1),
+// then the point and the remaining digits if any are left.
+void appendPlainForm(NumberText& text, const DecimalDigits& d) {
+  const std::size_t integerDigits = d.exponent >= 0 ? static_cast<std::size_t>(d.exponent) + 1 : 0;
+  for (std::size_t i = 0; i < integerDigits; ++i) text.append(i < d.count ? d.digits[i] : '0');
+  if (d.count > integerDigits) {
+    text.append('.');
+    for (std::size_t i = integerDigits; i < d.count; ++i) text.append(d.digits[i]);
+  }
+}
+
+}  // namespace
+
+NumberText generalNumberText(float value) {
+  NumberText text;
+  if (value == 0) {  // negative zero too
+    text.append(" 0 ");
+    return text;
+  }
+  if (std::isnan(value)) {
+    text.append(" NaN ");
+    return text;
+  }
+  text.append(std::signbit(value) ? '-' : ' ');
+  const float magnitude = std::fabs(value);
+  if (std::isinf(value)) {
+    text.append("Inf ");
+    return text;
+  }
+  // Every whole number below 1E15 has at most 15 digits, so the rounding to
+  // 16 significant digits keeps all of them; one rule covers both cases.
+  const DecimalDigits digits = significantDigits(magnitude);
+  if (digits.exponent < -1 || digits.exponent >= SignificantDigits) {
+    appendExponentForm(text, digits);
+  } else {
+    appendPlainForm(text, digits);
+  }
+  text.append(' ');
+  return text;
+}
+
+NumberText generalNumberText(int value) {
+  NumberText text;
+  text.append(value < 0 ? '-' : ' ');
+  // Every int is far below 1E15: all its digits, computed without negating
+  // the most negative value.
+  std::array<char, 16> buffer{};
+  long long magnitude = value;
+  if (magnitude < 0) magnitude = -magnitude;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude);
+  text.append(std::string_view(buffer.data(), result.ptr - buffer.data()));
+  text.append(' ');
+  return text;
+}
+
+}  // namespace aimchart

@@ -1,0 +1,150 @@
+#include "textio/text_device.h"
+
+#include <cstddef>
+
+#include "textio/fatal_error.h"
+#include "textio/number_text.h"
+
+namespace aimchart {
+
+namespace {
+
+constexpr unsigned char CarriageReturn = 13;
+constexpr unsigned char LineFeed = 10;
+constexpr double BeepFrequencyHz = 799.7;
+constexpr double BeepSeconds = 0.247;
+
+RunTimeErrorCode codeOf(platform::PrinterStatus status) {
+  switch (status) {
+    case platform::PrinterStatus::OutOfPaper:
+      return RunTimeErrorCode::PrinterOutOfPaper;
+    case platform::PrinterStatus::TimeOut:
+      return RunTimeErrorCode::PrinterTimeOut;
+    case platform::PrinterStatus::IoError:
+    case platform::PrinterStatus::Taken:
+      break;
+  }
+  return RunTimeErrorCode::PrinterIoError;
+}
+
+// Offers the buffered bytes to the port until all are taken. On a fault the
+// bytes after the failing one are dropped with the rest of the buffer, so
+// none of them can reach the paper later, and the fault is raised.
+void offerPrinterBytes(TextIo& io, int location) {
+  PrinterBuffer& buffer = io.printerBuffer;
+  std::size_t sent = 0;
+  while (sent < buffer.size) {
+    const std::size_t left = buffer.size - sent;
+    const platform::PrinterWriteResult result =
+        io.platform.printer.write(buffer.bytes.data() + sent, left);
+    const std::size_t taken = result.taken < left ? result.taken : left;
+    sent += taken;
+    if (result.status != platform::PrinterStatus::Taken) {
+      buffer.size = 0;
+      raiseFault(codeOf(result.status), location);
+    }
+    if (taken == 0 && sent < buffer.size) {
+      // A port that takes nothing and reports no fault would hold the
+      // program here for ever; it is treated as an input/output error.
+      buffer.size = 0;
+      raiseFault(RunTimeErrorCode::PrinterIoError, location);
+    }
+  }
+  buffer.size = 0;
+}
+
+void sendPrinterByte(TextIo& io, unsigned char byte) {
+  PrinterBuffer& buffer = io.printerBuffer;
+  buffer.bytes[buffer.size++] = byte;
+  if (buffer.size == buffer.bytes.size()) offerPrinterBytes(io, PrinterFullBufferLocation);
+}
+
+void consoleLineEnd(TextIo& io) {
+  if (io.consoleRow >= platform::ScrollRows) {
+    // Rows 1 to 24 scroll; the cursor stays on the last of them and row 25
+    // is never touched.
+    io.platform.screen.scrollUp();
+    io.consoleRow = platform::ScrollRows;
+  } else {
+    ++io.consoleRow;
+  }
+  io.platform.screen.moveCursor(io.consoleRow, 1);
+  io.console.column = 0;
+}
+
+void printerLineEnd(TextIo& io) {
+  sendPrinterByte(io, CarriageReturn);
+  sendPrinterByte(io, LineFeed);
+  io.printer.column = 0;
+}
+
+void sendCharacter(TextIo& io, Device device, char c) {
+  if (device == Device::Printer) {
+    sendPrinterByte(io, static_cast<unsigned char>(c));
+    if (++io.printer.column >= io.printer.width) printerLineEnd(io);
+  } else {
+    io.platform.screen.putChar(c);
+    if (++io.console.column >= io.console.width) consoleLineEnd(io);
+  }
+}
+
+TextDevice& stateOf(TextIo& io, Device device) {
+  return device == Device::Printer ? io.printer : io.console;
+}
+
+}  // namespace
+
+void sendCharacters(TextIo& io, Device device, std::string_view text) {
+  for (char c : text) sendCharacter(io, device, c);
+}
+
+void writeText(TextIo& io, Device device, std::string_view text) {
+  const TextDevice& state = stateOf(io, device);
+  if (state.column + text.size() > state.width) endLine(io, device);
+  sendCharacters(io, device, text);
+}
+
+void writeNumber(TextIo& io, Device device, float value) {
+  writeText(io, device, generalNumberText(value));
+}
+
+void zoneStep(TextIo& io, Device device) {
+  const TextDevice& state = stateOf(io, device);
+  const unsigned column = state.column;
+  const unsigned spaces = PrintZoneWidth - column % PrintZoneWidth;
+  if (column + spaces + PrintZoneWidth >= state.width) {
+    endLine(io, device);
+    return;
+  }
+  for (unsigned i = 0; i < spaces; ++i) sendCharacter(io, device, ' ');
+}
+
+void endLine(TextIo& io, Device device) {
+  if (device == Device::Printer) {
+    printerLineEnd(io);
+  } else {
+    consoleLineEnd(io);
+  }
+}
+
+void clearScreen(TextIo& io) {
+  io.platform.screen.clear();
+  io.consoleRow = 1;
+  io.console.column = 0;
+}
+
+void beep(TextIo& io) {
+  io.platform.speaker.startTone(BeepFrequencyHz, BeepSeconds);
+}
+
+void flushPrinter(TextIo& io) {
+  offerPrinterBytes(io, PrinterFlushLocation);
+}
+
+void finishPrinter(TextIo& io) {
+  flushPrinter(io);
+  const platform::PrinterStatus status = io.platform.printer.finish();
+  if (status != platform::PrinterStatus::Taken) raiseFault(codeOf(status), PrinterFinishLocation);
+}
+
+}  // namespace aimchart
