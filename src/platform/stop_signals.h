@@ -23,6 +23,8 @@ class StopSignals {
   // The exit status, 128 plus the signal, once a stop signal has arrived;
   // looks without waiting. The first stop seen stays.
   std::optional<int> stopStatus();
+  // Whether a stop has already been seen, without looking for a new one.
+  bool stopSeen() const { return status_.has_value(); }
   // Throws ProgramStop with that status when a stop signal has arrived.
   void throwIfStopped();
 
