@@ -1,1 +1,125 @@
-int main() { return 0; }
+// The program on a terminal: the screen on standard output, the keyboard on
+// standard input, the printer where AIMCHART_PRINTER says, the bell for the
+// speaker.
+
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "dialogue/program_flow.h"
+#include "dialogue/program_records.h"
+#include "platform/command_line.h"
+#include "platform/destination_printer.h"
+#include "platform/platform.h"
+#include "platform/printer_destination.h"
+#include "platform/program_stop.h"
+#include "platform/stop_signals.h"
+#include "platform/terminal_keyboard.h"
+#include "platform/terminal_screen.h"
+#include "platform/terminal_size.h"
+#include "platform/terminal_speaker.h"
+#include "textio/fatal_error.h"
+#include "textio/text_device.h"
+
+namespace {
+
+using namespace aimchart;
+using namespace aimchart::platform;
+
+// Exit status when the program fails in a way it has no report for.
+constexpr int ExitInternalFailure = 1;
+
+void sayOnStandardError(const std::string& line) {
+  std::fputs(("aimchart: " + line + "\n").c_str(), stderr);
+}
+
+// A standard descriptor that is closed would be the first one a file opened
+// later gets: printer bytes could then land on the screen or the other way
+// round. Each closed one is held by /dev/null instead.
+void holdStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+      if (opened >= 0 && opened != fd) close(opened);
+    }
+  }
+}
+
+bool isPrinterFault(int status) {
+  return status == static_cast<int>(RunTimeErrorCode::PrinterTimeOut) ||
+         status == static_cast<int>(RunTimeErrorCode::PrinterOutOfPaper) ||
+         status == static_cast<int>(RunTimeErrorCode::PrinterIoError);
+}
+
+int runOnTerminal(StopSignals& signals) {
+  const std::optional<TerminalSize> size = terminalSize(STDOUT_FILENO);
+  if (size) {
+    const std::string problem = sizeProblem(*size);
+    if (!problem.empty()) {
+      sayOnStandardError(problem);
+      return ExitUsage;
+    }
+  }
+
+  DestinationPrinter printer(printerDestinationFrom(std::getenv(PrinterVariable)), signals);
+  TerminalKeyboard keyboard(STDIN_FILENO, signals);
+  TerminalScreen screen(STDOUT_FILENO, size ? size->rows : ScreenRows);
+  TerminalSpeaker speaker(screen);
+  const Platform devices{screen, keyboard, printer, speaker};
+
+  int status = ExitInternalFailure;
+  std::string failure;
+  try {
+    // Every record of the run, made once here and handed down.
+    const auto records = std::make_unique<ProgramRecords>();
+    const auto io = std::make_unique<TextIo>(devices);
+    status = runProgram(*records, *io);
+  } catch (const ProgramStop& stop) {
+    status = stop.exitStatus;
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  // The terminal as it was, then the lines for standard error, which start
+  // on a fresh line of it.
+  screen.restore();
+  keyboard.restore();
+
+  if (!failure.empty()) {
+    sayOnStandardError("internal failure: " + failure);
+  } else if (status == ExitEndOfInput) {
+    sayOnStandardError("the keyboard input has ended");
+  } else if (isPrinterFault(status) && !printer.faultReport().empty()) {
+    sayOnStandardError(printer.faultReport());
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine command = parseCommandLine(argc, argv);
+  switch (command.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+      std::fputs(command.text.c_str(), stdout);
+      return ExitNormal;
+    case CommandLine::Action::UsageError:
+      std::fputs(command.text.c_str(), stderr);
+      return ExitUsage;
+    case CommandLine::Action::Run:
+      break;
+  }
+  holdStandardDescriptors();
+  StopSignals signals;
+  const int status = runOnTerminal(signals);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  return status;
+}

@@ -1,0 +1,445 @@
+// The built program in a real terminal emulator, typed at as a user would.
+// At every key wait the terminal must show the screen the same keys give in
+// process over the in-memory devices, and the printer must receive the same
+// bytes.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e/tmux_terminal.h"
+#include "platform/program_stop.h"
+#include "support/program_session.h"
+
+namespace aimchart::e2e {
+namespace {
+
+using test::ProgramSession;
+
+// One key as typed: a character, or a tmux key name in angle brackets.
+using Stroke = std::string;
+
+std::vector<Stroke> strokesOf(std::string_view text) {
+  std::vector<Stroke> strokes;
+  for (char c : text) strokes.push_back(c == '\r' ? "<Enter>" : std::string(1, c));
+  return strokes;
+}
+
+std::vector<Stroke> operator+(std::vector<Stroke> a, const std::vector<Stroke>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The key the program gets for a stroke, queued for the in-process run.
+void queue(ProgramSession& session, const Stroke& stroke) {
+  platform::ScriptedKeyboard& keyboard = session.devices.keyboard;
+  if (stroke == "<Enter>") {
+    keyboard.press(13);
+  } else if (stroke == "<BSpace>") {
+    keyboard.press(8);
+  } else if (stroke == "<Escape>") {
+    keyboard.press(27);
+  } else if (stroke == "<Left>") {
+    keyboard.pressCursorLeft();
+  } else if (stroke.size() > 1) {
+    keyboard.pressNoCharacter();
+  } else {
+    keyboard.press(static_cast<unsigned char>(stroke[0]));
+  }
+  ++session.keysQueued;
+}
+
+void send(TmuxTerminal& terminal, const Stroke& stroke) {
+  if (stroke.size() > 1 && stroke.front() == '<') {
+    terminal.press(stroke.substr(1, stroke.size() - 2));
+  } else {
+    terminal.type(stroke);
+  }
+}
+
+TerminalState stateOf(const test::ScreenShot& shot, int rows = platform::ScreenRows) {
+  TerminalState state;
+  for (const std::string& row : shot.rows) state.rows.push_back(withoutTrailingBlanks(row));
+  state.rows.resize(static_cast<std::size_t>(rows));
+  state.cursorRow = shot.cursorRow;
+  state.cursorColumn = shot.cursorColumn;
+  state.cursorShown = shot.cursorVisible;
+  return state;
+}
+
+// What the terminal shows once the program has ended: its last screen, the
+// cursor shown, on a fresh line when it stood inside one.
+TerminalState endStateOf(const test::ScreenShot& shot, int rows = platform::ScreenRows) {
+  TerminalState state = stateOf(shot, rows);
+  state.cursorShown = true;
+  if (state.cursorColumn != 1) {
+    state.cursorColumn = 1;
+    if (state.cursorRow < rows) ++state.cursorRow;
+  }
+  return state;
+}
+
+// The same strokes in process and in the terminal; before each stroke the
+// terminal must show what the program showed at that wait.
+class TerminalRun {
+ public:
+  explicit TerminalRun(const TmuxTerminal::Options& options)
+      : terminal_(options), rows_(options.rows) {}
+
+  TmuxTerminal& terminal() { return terminal_; }
+  ProgramSession& session() { return session_; }
+
+  // Runs the program in process with these strokes, so that its screens are
+  // known, and starts it in the terminal.
+  int prepare(const std::vector<Stroke>& strokes) {
+    strokes_ = strokes;
+    for (const Stroke& stroke : strokes_) queue(session_, stroke);
+    const int status = session_.run();
+    EXPECT_TRUE(terminal_.start()) << "tmux did not start";
+    return status;
+  }
+
+  // Plays the strokes from `first` up to `end`; returns false at the first
+  // screen that does not come.
+  bool play(std::size_t first = 0, std::size_t end = std::string::npos) {
+    for (std::size_t i = first; i < std::min(end, strokes_.size()); ++i) {
+      const TerminalState expected = stateOf(session_.screenAt(i), rows_);
+      const TerminalState seen = terminal_.waitFor(expected);
+      if (seen != expected) {
+        ADD_FAILURE() << "before stroke " << i << " (" << strokes_[i] << ") the terminal shows"
+                      << seen << "instead of" << expected;
+        return false;
+      }
+      send(terminal_, strokes_[i]);
+    }
+    return true;
+  }
+
+  void expectEnd(int status) {
+    EXPECT_EQ(terminal_.waitForExit(), status);
+    const TerminalState expected = endStateOf(session_.screenNow(), rows_);
+    EXPECT_EQ(terminal_.waitFor(expected), expected);
+    EXPECT_EQ(terminal_.file("before.stty"), terminal_.file("after.stty"));
+  }
+
+ private:
+  TmuxTerminal terminal_;
+  int rows_;
+  ProgramSession session_;
+  std::vector<Stroke> strokes_;
+};
+
+class EndToEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxTerminal::available()) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+const std::vector<Stroke> TypicalAnswers = strokesOf("Home Site\r38,0,0\r85,30,0\r");
+const std::string Title = std::string(14, ' ') + "   *****   DISHKOVA AIMING CHART   *****";
+const std::string Pad44(44, ' ');
+
+TerminalState screenOf(std::vector<std::pair<int, std::string>> lines, int row, int column,
+                       bool shown) {
+  TerminalState state;
+  state.rows.resize(platform::ScreenRows);
+  lines.insert(lines.begin(), {{4, Title},
+                               {6, Pad44 + "Courtesy of:"},
+                               {7, Pad44 + "QZLX-TV, Tallmere, ZQ"},
+                               {8, Pad44 + "555-010-2299"}});
+  for (const auto& [number, text] : lines) state.rows[static_cast<std::size_t>(number - 1)] = text;
+  state.cursorRow = row;
+  state.cursorColumn = column;
+  state.cursorShown = shown;
+  return state;
+}
+
+TEST_F(EndToEnd, TypicalRun) {
+  TerminalRun run(TmuxTerminal::Options{});
+  ASSERT_EQ(run.prepare(TypicalAnswers + strokesOf(" n")), 0);
+  TmuxTerminal& terminal = run.terminal();
+
+  // The screens at the start of each answer, as the operator sees them.
+  const std::vector<std::pair<std::size_t, TerminalState>> milestones = {
+      {0, screenOf({{12, "     Location Name?"}}, 12, 21, true)},
+      {10, screenOf({{12, "     Location Name? Home Site"}, {14, "     Latitude (D,M,S)?"}}, 14, 24,
+                    true)},
+      {17, screenOf({{12, "     Location Name? Home Site"},
+                     {14, "     Latitude (D,M,S)? 38,0,0"},
+                     {16, "     Longitude (D,M,S)?"}},
+                    16, 25, true)},
+      {25, screenOf({{12, "     Location Name? Home Site"},
+                     {14, "     Latitude (D,M,S)? 38,0,0"},
+                     {16, "     Longitude (D,M,S)? 85,30,0"},
+                     {20, "          When printer is ready, hit any key to print...."}},
+                    21, 1, false)},
+  };
+  for (const auto& [stroke, expected] : milestones) {
+    EXPECT_EQ(stateOf(run.session().screenAt(stroke)), expected) << "at stroke " << stroke;
+  }
+  ASSERT_TRUE(run.play(0));
+  TerminalState anotherCopy;
+  anotherCopy.rows.resize(platform::ScreenRows);
+  anotherCopy.rows[5] = "               ****   DISHKOVA AIMING CHART  ****";
+  anotherCopy.rows[8] = "    Would you like another copy (Y/N)?";
+  anotherCopy.cursorRow = 10;
+  anotherCopy.cursorColumn = 1;
+  EXPECT_EQ(stateOf(run.session().screenAt(26)), anotherCopy);
+
+  run.expectEnd(0);
+  TerminalState blank;
+  blank.rows.resize(platform::ScreenRows);
+  blank.cursorRow = blank.cursorColumn = 1;
+  blank.cursorShown = true;
+  EXPECT_EQ(terminal.state(), blank);
+
+  // Unset AIMCHART_PRINTER: chart.prn in the working directory.
+  const std::string paper = terminal.file("chart.prn");
+  EXPECT_EQ(paper, run.session().paper());
+  EXPECT_NE(paper.find("SPACENET 2    C/Ku           69            154.31         42.70\r\n"),
+            std::string::npos);
+}
+
+TEST_F(EndToEnd, WiderTerminalShowsTheSameScreens) {
+  TerminalRun run(TmuxTerminal::Options().size(100, 25));
+  ASSERT_EQ(run.prepare(TypicalAnswers + strokesOf(" n")), 0);
+  ASSERT_TRUE(run.play());
+  run.expectEnd(0);
+  EXPECT_EQ(run.terminal().file("chart.prn"), run.session().paper());
+}
+
+TEST_F(EndToEnd, RejectionsStartAgainFromAFreshOpeningScreen) {
+  TerminalRun run(TmuxTerminal::Options{});
+  const std::vector<Stroke> strokes = strokesOf("A site name of thirty-one chars\r ") +
+                                      strokesOf("Home\r91,0,0\r ") + TypicalAnswers +
+                                      strokesOf(" n");
+  ASSERT_EQ(run.prepare(strokes), 0);
+  // Up to the key that acknowledges the name message, which came with the bell.
+  const std::size_t nameAcknowledged = 32;
+  ASSERT_TRUE(run.session().screenAt(nameAcknowledged).rows[13].find("MAXIMUM 30 CHARACTERS.") ==
+              0);
+  EXPECT_EQ(run.session().screenAt(nameAcknowledged + 1), run.session().screenAt(0));
+  ASSERT_TRUE(run.play(0, nameAcknowledged));
+  TmuxTerminal& terminal = run.terminal();
+  const TerminalState message = stateOf(run.session().screenAt(nameAcknowledged));
+  ASSERT_EQ(terminal.waitFor(message), message);
+  EXPECT_TRUE(terminal.bellRang());
+  ASSERT_TRUE(run.play(nameAcknowledged));
+  run.expectEnd(0);
+  EXPECT_EQ(terminal.file("chart.prn"), run.session().paper());
+}
+
+TEST_F(EndToEnd, EnterAloneAtBothAnglesGivesTheEquatorChart) {
+  TerminalRun run(TmuxTerminal::Options().printerAt("equator.prn"));
+  ASSERT_EQ(run.prepare(strokesOf("Equator\r\r\r n")), 0);
+  ASSERT_TRUE(run.play());
+  run.expectEnd(0);
+  const std::string paper = run.terminal().file("equator.prn");
+  EXPECT_EQ(paper, run.session().paper());
+  EXPECT_NE(paper.find("AURORA 1"), std::string::npos);
+}
+
+TEST_F(EndToEnd, EditingKeysOfTheTerminal) {
+  TerminalRun run(TmuxTerminal::Options{});
+  // Cursor-left and Backspace (sent as 127) take back a character, Escape
+  // the whole line; function and cursor keys do nothing in a line and count
+  // as any key at the printer prompt; Escape declines another copy.
+  const std::vector<Stroke> strokes =
+      strokesOf("Hx") + std::vector<Stroke>{"<Left>"} + strokesOf("ome") +
+      std::vector<Stroke>{"<F5>", "<Up>", "<Home>"} + strokesOf("\r99") +
+      std::vector<Stroke>{"<Escape>"} + strokesOf("38,0,1") + std::vector<Stroke>{"<BSpace>"} +
+      strokesOf("0\r85,30,0\r") + std::vector<Stroke>{"<F1>", "y", "<PageDown>", "<Escape>"};
+  ASSERT_EQ(run.prepare(strokes), 0);
+  EXPECT_EQ(run.session().records.station.locationName, "Home");
+  ASSERT_TRUE(run.play());
+  run.expectEnd(0);
+  const std::string paper = run.terminal().file("chart.prn");
+  EXPECT_EQ(paper, run.session().paper());
+  // Two copies, one after the other.
+  EXPECT_EQ(paper.size() % 2, 0u);
+  EXPECT_EQ(paper.substr(0, paper.size() / 2), paper.substr(paper.size() / 2));
+}
+
+TEST_F(EndToEnd, PrinterOutOfPaper) {
+  TerminalRun run(TmuxTerminal::Options().printerAt("/dev/full"));
+  run.session().devices.printer.failAt(0, platform::PrinterStatus::OutOfPaper);
+  ASSERT_EQ(run.prepare(TypicalAnswers + strokesOf(" ")), 27);
+  ASSERT_TRUE(run.play());
+  EXPECT_EQ(run.terminal().waitForExit(), 27);
+  // The report as the program showed it, then the reason on a fresh line.
+  TerminalState expected = endStateOf(run.session().screenNow());
+  ASSERT_NE(
+      expected.rows[static_cast<std::size_t>(expected.cursorRow - 2)].find("Error 27  at pgm-ctr:"),
+      std::string::npos);
+  expected.rows[static_cast<std::size_t>(expected.cursorRow - 1)] =
+      "aimchart: printer \"/dev/full\": No space left on device";
+  ++expected.cursorRow;
+  EXPECT_EQ(run.terminal().waitFor(expected), expected);
+  EXPECT_EQ(run.terminal().file("before.stty"), run.terminal().file("after.stty"));
+}
+
+TEST_F(EndToEnd, PrinterCommandThatExitsAtOnce) {
+  TmuxTerminal terminal(TmuxTerminal::Options().printerAt("|exit 1").errorsTo("2> errors.txt"));
+  ASSERT_TRUE(terminal.start());
+  for (const Stroke& stroke : TypicalAnswers) {
+    ASSERT_TRUE(terminal.waitForText("?")) << terminal.state();
+    send(terminal, stroke);
+  }
+  ASSERT_TRUE(terminal.waitForText("hit any key to print")) << terminal.state();
+  terminal.type(" ");
+  // The pipe breaks while the chart goes out, or the chart fits in the pipe
+  // and the command's failure comes out at the end; either way it is an
+  // input/output error.
+  const auto deadline = std::chrono::steady_clock::now() + Deadline;
+  bool reported = false;
+  while (!reported && std::chrono::steady_clock::now() < deadline) {
+    for (const std::string& row : terminal.state().rows) {
+      if (row.find("Would you like another copy") != std::string::npos) terminal.type("n");
+      if (row.find("Error 57  at pgm-ctr:") == 0) reported = true;
+    }
+    if (!reported) std::this_thread::sleep_for(LookInterval);
+  }
+  EXPECT_TRUE(reported) << terminal.state();
+  EXPECT_EQ(terminal.waitForExit(), 57);
+  const std::string errors = terminal.file("errors.txt");
+  EXPECT_EQ(errors.rfind("aimchart: printer \"|exit 1\": ", 0), 0u) << errors;
+  EXPECT_NE(errors.find("the command ended with status 1\n"), std::string::npos) << errors;
+  EXPECT_EQ(terminal.file("before.stty"), terminal.file("after.stty"));
+}
+
+TEST_F(EndToEnd, StopSignalsRestoreTheTerminal) {
+  struct Case {
+    const char* how;
+    int signal;
+  };
+  for (const Case& c : {Case{"Ctrl+C", SIGINT}, Case{"SIGTERM", SIGTERM}, Case{"SIGHUP", SIGHUP}}) {
+    SCOPED_TRACE(c.how);
+    TerminalRun run(TmuxTerminal::Options{});
+    // Stopped at the latitude prompt, where the cursor shows, or at the
+    // printer prompt, where it is hidden.
+    const bool atLatitude = c.signal == SIGINT;
+    const std::vector<Stroke> strokes = atLatitude ? strokesOf("Home Site\r") : TypicalAnswers;
+    EXPECT_EQ(run.prepare(strokes), platform::ExitEndOfInput);
+    ASSERT_TRUE(run.play());
+    const TerminalState waiting = run.terminal().waitFor(stateOf(run.session().screenNow()));
+    ASSERT_EQ(waiting, stateOf(run.session().screenNow()));
+    if (c.signal == SIGINT) {
+      run.terminal().press("C-c");
+    } else {
+      const std::optional<pid_t> pid = run.terminal().programId();
+      ASSERT_TRUE(pid.has_value());
+      kill(*pid, c.signal);
+    }
+    run.expectEnd(128 + c.signal);
+    EXPECT_EQ(run.terminal().file("chart.prn"), "");
+  }
+}
+
+TEST_F(EndToEnd, KeysTypedAheadAreNotLost) {
+  const std::string keys = "Home Site\r38,0,0\r85,30,0\r n";
+  ProgramSession session;
+  session.type(keys);
+  ASSERT_EQ(session.run(), 0);
+  {
+    // Typed before the program even starts, while the terminal still edits
+    // lines, and on through every prompt.
+    TmuxTerminal terminal(TmuxTerminal::Options().first("echo READY; read go"));
+    ASSERT_TRUE(terminal.start());
+    ASSERT_TRUE(terminal.waitForText("READY"));
+    terminal.type("go\r" + keys);
+    EXPECT_EQ(terminal.waitForExit(), 0);
+    EXPECT_EQ(terminal.file("chart.prn"), session.paper());
+    EXPECT_EQ(terminal.file("before.stty"), terminal.file("after.stty"));
+  }
+  {
+    // Typed at the first prompt, for every prompt still to come.
+    TmuxTerminal terminal(TmuxTerminal::Options{});
+    ASSERT_TRUE(terminal.start());
+    ASSERT_TRUE(terminal.waitForText("Location Name?"));
+    terminal.type(keys);
+    EXPECT_EQ(terminal.waitForExit(), 0);
+    EXPECT_EQ(terminal.file("chart.prn"), session.paper());
+  }
+}
+
+TEST_F(EndToEnd, SessionScriptedFromAFile) {
+  ProgramSession session;
+  session.type("Scripted\r38,0,0\r85,30,0\r n");
+  ASSERT_EQ(session.run(), 0);
+  TmuxTerminal terminal(TmuxTerminal::Options().inputFrom("< keys.txt"));
+  // Line ends of either kind.
+  std::ofstream(terminal.dir() / "keys.txt", std::ios::binary) << "Scripted\n38,0,0\r\n85,30,0\n n";
+  ASSERT_TRUE(terminal.start());
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.file("chart.prn"), session.paper());
+  EXPECT_EQ(terminal.file("before.stty"), terminal.file("after.stty"));
+}
+
+TEST_F(EndToEnd, ScriptEndingEarlyEndsTheProgram) {
+  ProgramSession session;
+  session.type("Scripted\r38,0,0\r");
+  ASSERT_EQ(session.run(), platform::ExitEndOfInput);
+  TmuxTerminal terminal(TmuxTerminal::Options().inputFrom("< keys.txt"));
+  std::ofstream(terminal.dir() / "keys.txt", std::ios::binary) << "Scripted\n38,0,0\n";
+  ASSERT_TRUE(terminal.start());
+  EXPECT_EQ(terminal.waitForExit(), platform::ExitEndOfInput);
+  // Left at the longitude prompt; the reason follows on a fresh line.
+  TerminalState expected = endStateOf(session.screenNow());
+  expected.rows[16] = "aimchart: the keyboard input has ended";
+  expected.cursorRow = 18;
+  EXPECT_EQ(terminal.waitFor(expected), expected);
+  EXPECT_EQ(terminal.file("before.stty"), terminal.file("after.stty"));
+}
+
+TEST_F(EndToEnd, TerminalTooSmall) {
+  for (const auto& [columns, rows] : {std::pair{79, 25}, std::pair{80, 23}}) {
+    TmuxTerminal terminal(TmuxTerminal::Options().size(columns, rows).errorsTo("2> errors.txt"));
+    ASSERT_TRUE(terminal.start());
+    EXPECT_EQ(terminal.waitForExit(), platform::ExitUsage);
+    EXPECT_EQ(terminal.file("errors.txt"),
+              "aimchart: the terminal has " + std::to_string(columns) + " columns and " +
+                  std::to_string(rows) +
+                  " rows; the program needs at least 80 columns and 24 rows\n");
+    // Nothing drawn.
+    TerminalState blank;
+    blank.rows.resize(static_cast<std::size_t>(rows));
+    blank.cursorRow = blank.cursorColumn = 1;
+    blank.cursorShown = true;
+    EXPECT_EQ(terminal.state(), blank);
+  }
+}
+
+TEST_F(EndToEnd, TwentyFourRowsAreEnough) {
+  // The last row of the screen, only ever blank, is left out.
+  TerminalRun run(TmuxTerminal::Options().size(80, 24));
+  ASSERT_EQ(run.prepare(TypicalAnswers + strokesOf(" n")), 0);
+  ASSERT_TRUE(run.play());
+  run.expectEnd(0);
+  EXPECT_EQ(run.terminal().file("chart.prn"), run.session().paper());
+}
+
+TEST(CommandLineEndToEnd, HelpVersionAndUsageError) {
+  const std::string binary = shellQuoted(AIMCHART_BINARY);
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* output;  // standard output and standard error together start with this
+  };
+  for (const Case& c : {Case{"--help", 0, "Usage: aimchart [--help | --version]\n"},
+                        Case{"--version", 0, "aimchart 1.0\n"},
+                        Case{"--print", 2, "aimchart: unexpected argument \"--print\""},
+                        Case{"--help extra", 2, "aimchart: unexpected argument \"extra\""}}) {
+    const CommandResult result =
+        runCommand({"/bin/sh", "-c", binary + " " + c.arguments + " 2>&1 < /dev/null"});
+    EXPECT_EQ(result.status, c.status) << c.arguments;
+    EXPECT_EQ(result.output.rfind(c.output, 0), 0u) << c.arguments << ": " << result.output;
+  }
+}
+
+}  // namespace
+}  // namespace aimchart::e2e
