@@ -9,26 +9,37 @@ namespace aimchart {
 
 namespace {
 
-struct TypedAngle {
-  float degrees;
-  float minutes;
-  float seconds;
-};
-
-TypedAngle askAngle(TextIo& io, std::string_view prompt, InputLine& line) {
-  promptedInput(io, prompt, line);
-  TypedAngle angle{};
-  angle.degrees = storeTypedSingle(takeNumber(line));
-  angle.minutes = storeTypedSingle(takeNumber(line));
-  angle.seconds = storeTypedSingle(takeNumber(line));
-  return angle;
-}
-
 void rejectAnswer(TextIo& io, std::string_view message) {
   endLine(io, Device::Console);
   writeText(io, Device::Console, message);
   endLine(io, Device::Console);
   readKey(io);
+}
+
+// One angle question: its prompt, the largest degrees and the rejection.
+struct AngleQuestion {
+  std::string_view prompt;
+  float maxDegrees;
+  std::string_view rejection;
+};
+
+constexpr AngleQuestion Latitude{"     Latitude (D,M,S)", 90,
+                                 "INVALID LATITUDE.  Press any key to start again...."};
+constexpr AngleQuestion Longitude{"     Longitude (D,M,S)", 180,
+                                  "INVALID LONGITUDE.  Press any key to start again...."};
+
+// After an empty line, asks the angle and stores its three typed fields; a
+// field out of range is rejected with the message and a key wait.
+bool enterAngle(TextIo& io, const AngleQuestion& question, InputLine& line, float& degrees,
+                float& minutes, float& seconds) {
+  endLine(io, Device::Console);
+  promptedInput(io, question.prompt, line);
+  degrees = storeTypedSingle(takeNumber(line));
+  minutes = storeTypedSingle(takeNumber(line));
+  seconds = storeTypedSingle(takeNumber(line));
+  if (angleInRange(degrees, minutes, seconds, question.maxDegrees)) return true;
+  rejectAnswer(io, question.rejection);
+  return false;
 }
 
 }  // namespace
@@ -48,25 +59,14 @@ StationEntryResult enterStation(TextIo& io, const PointingConstants& constants,
     return StationEntryResult::NameTooLong;
   }
 
-  endLine(io, Device::Console);
-  const TypedAngle latitude = askAngle(io, "     Latitude (D,M,S)", line);
-  station.latDegrees = latitude.degrees;
-  station.latMinutes = latitude.minutes;
-  station.latSeconds = latitude.seconds;
-  if (!angleInRange(station.latDegrees, station.latMinutes, station.latSeconds, 90)) {
-    rejectAnswer(io, "INVALID LATITUDE.  Press any key to start again....");
+  if (!enterAngle(io, Latitude, line, station.latDegrees, station.latMinutes, station.latSeconds)) {
     return StationEntryResult::BadLatitude;
   }
   station.latRadians =
       angleToRadians(constants, station.latDegrees, station.latMinutes, station.latSeconds);
 
-  endLine(io, Device::Console);
-  const TypedAngle longitude = askAngle(io, "     Longitude (D,M,S)", line);
-  station.lonDegrees = longitude.degrees;
-  station.lonMinutes = longitude.minutes;
-  station.lonSeconds = longitude.seconds;
-  if (!angleInRange(station.lonDegrees, station.lonMinutes, station.lonSeconds, 180)) {
-    rejectAnswer(io, "INVALID LONGITUDE.  Press any key to start again....");
+  if (!enterAngle(io, Longitude, line, station.lonDegrees, station.lonMinutes,
+                  station.lonSeconds)) {
     return StationEntryResult::BadLongitude;
   }
   station.lonRadians =

@@ -11,12 +11,6 @@ constexpr unsigned char EscapeCode = 27;
 constexpr unsigned char FirstPrintable = 32;
 constexpr unsigned char LastPrintable = 126;
 
-// Sends the characters one at a time, so that no fit rule moves the text to a
-// new line; it still wraps at column 80 like all console output.
-void writeWithoutFitRule(TextIo& io, std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) writeText(io, Device::Console, text.substr(i, 1));
-}
-
 // Takes the last echoed character off the screen: cursor one left (from
 // column 1 to column 80 of the row above), a space, cursor one left again.
 void eraseLastEcho(TextIo& io) {
@@ -26,7 +20,9 @@ void eraseLastEcho(TextIo& io) {
     --io.consoleRow;
     io.console.column = DeviceWidth - 1;
   } else {
-    return;  // the character has scrolled off the top of the screen
+    // Not reached: a line of 255 characters spans at most four rows, and
+    // scrolling keeps its last row on row 24. Row 1 has no row above it.
+    return;
   }
   const int column = static_cast<int>(io.console.column) + 1;
   platform::ConsoleScreen& screen = io.platform.screen;
@@ -44,7 +40,7 @@ void eraseLastCharacter(TextIo& io, InputLine& line) {
 void appendCharacter(TextIo& io, InputLine& line, char c) {
   if (line.length == LineCapacity) return;
   line.characters[line.length++] = c;
-  writeText(io, Device::Console, std::string_view(&c, 1));
+  sendCharacters(io, Device::Console, std::string_view(&c, 1));
 }
 
 // The line editor: printable keys are appended and echoed, Backspace and
@@ -77,8 +73,9 @@ void editLine(TextIo& io, InputLine& line) {
 void promptedInput(TextIo& io, std::string_view prompt, InputLine& line) {
   line.length = 0;
   line.readPosition = 0;
-  writeWithoutFitRule(io, prompt);
-  writeWithoutFitRule(io, "? ");
+  // No fit rule: a long prompt simply wraps at column 80.
+  sendCharacters(io, Device::Console, prompt);
+  sendCharacters(io, Device::Console, "? ");
   // The cursor shows only while the operator types.
   io.platform.screen.setCursorVisible(true);
   editLine(io, line);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,6 +108,7 @@ struct ProgramSession {
 inline std::string referenceChart(std::string_view name) {
   std::ifstream file(std::string(AIMCHART_SOURCE_DIR) + "/tests/data/" + std::string(name),
                      std::ios::binary);
+  if (!file) throw std::runtime_error("missing reference chart " + std::string(name));
   std::ostringstream content;
   content << file.rdbuf();
   return content.str();
