@@ -98,6 +98,16 @@ PrinterWriteResult DestinationPrinter::write(const unsigned char* bytes, std::si
       return {taken,
               fail(PrinterStatus::TimeOut, "no byte taken for " + durationText(byteTimeout_))};
     }
+    if (stopping) {
+      stopped_ = true;
+      return {taken, PrinterStatus::IoError};
+    }
+    // A stop that came meanwhile is what the operator asked for; whatever
+    // the destination did at the same time is not a printer fault.
+    if (signals_.stopStatus()) {
+      stopped_ = true;
+      signals_.throwIfStopped();
+    }
     return {taken, failWithErrno(error)};
   }
   return {taken, PrinterStatus::Taken};

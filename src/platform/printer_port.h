@@ -14,6 +14,9 @@ struct PrinterWriteResult {
 // The line printer as a byte stream. Bytes are offered in blocks; the answer
 // says how many were taken before a fault, so the caller knows exactly which
 // bytes reached the paper.
+// While the printer waits for a destination that takes nothing, a stop
+// signal ends the wait with ProgramStop, as at a key wait; the port then
+// takes nothing more, so a block offered again cannot reach the paper twice.
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;

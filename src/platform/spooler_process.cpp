@@ -85,7 +85,12 @@ int SpoolerProcess::start(const std::string& command, const StopSignals& signals
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &signals.changedDispositions());
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // A process group of its own: the stop keys typed at the terminal stop the
+  // program, not the printer, which goes on with what it was sent, as a file
+  // keeps it.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   const char* shell = "/bin/sh";
   char* const arguments[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
@@ -128,8 +133,9 @@ bool SpoolerProcess::reap() {
 
 SpoolerProcess::Ending SpoolerProcess::wait(std::chrono::milliseconds limit, StopSignals& signals) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!status_ && !endingLost_ && !reap()) {
+  for (;;) {
     signals.throwIfStopped();
+    if (status_ || endingLost_ || reap()) break;
     if (std::chrono::steady_clock::now() >= deadline) return Ending::StillRunning;
     poll(nullptr, 0, PollMilliseconds);
   }

@@ -15,7 +15,8 @@ namespace aimchart::platform {
 // standard input. Its standard output goes nowhere, since nothing but the
 // program may write on the screen; what it says on its standard error is kept
 // aside for the report should it fail. It starts with the default handling of
-// every signal the program changed for itself and with no signal blocked.
+// every signal the program changed for itself, with no signal blocked, and in
+// a process group of its own.
 class SpoolerProcess {
  public:
   SpoolerProcess() = default;

@@ -340,6 +340,32 @@ TEST_F(EndToEnd, StopSignalsRestoreTheTerminal) {
   }
 }
 
+TEST_F(EndToEnd, CtrlCWhileWaitingForThePrinterCommand) {
+  // The command has the whole chart, then takes its time to end.
+  TerminalRun run(TmuxTerminal::Options().printerAt(
+      "|echo $$ > spooler.pid; cat > spooled.prn; exec sleep 30"));
+  ASSERT_EQ(run.prepare(TypicalAnswers + strokesOf(" n")), 0);
+  ASSERT_TRUE(run.play());
+  TmuxTerminal& terminal = run.terminal();
+  const std::string paper = run.session().paper();
+  const auto deadline = std::chrono::steady_clock::now() + Deadline;
+  while (terminal.file("spooled.prn").size() < paper.size() &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(LookInterval);
+  }
+  ASSERT_EQ(terminal.file("spooled.prn"), paper);
+  // The program now waits for the command to end; Ctrl+C ends that wait
+  // long before the printer time-out, and the command, which is the
+  // printer, is left to finish.
+  terminal.press("C-c");
+  run.expectEnd(128 + SIGINT);
+  const std::string spooler = terminal.file("spooler.pid");
+  ASSERT_FALSE(spooler.empty());
+  const pid_t pid = static_cast<pid_t>(std::stol(spooler));
+  EXPECT_EQ(kill(pid, 0), 0) << "the printer command was stopped too";
+  kill(pid, SIGKILL);
+}
+
 TEST_F(EndToEnd, KeysTypedAheadAreNotLost) {
   const std::string keys = "Home Site\r38,0,0\r85,30,0\r n";
   ProgramSession session;

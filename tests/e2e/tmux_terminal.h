@@ -127,7 +127,7 @@ inline std::string withoutTrailingBlanks(std::string row) {
 }
 
 // One program run in a terminal emulator of its own: a tmux server on a
-// private socket with one pane of the given size. The pane runs a small
+// private socket, in the run's own directory, with one pane of the given size. The pane runs a small
 // shell script in a fresh directory: it notes the terminal settings, runs
 // the program, then notes its exit status and the settings again, and stays
 // open so that the screen the program left can be looked at.
@@ -171,7 +171,7 @@ class TmuxTerminal {
     std::string pattern = std::filesystem::temp_directory_path().string() + "/aimchart-e2e-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) return;
     dir_ = pattern;
-    socket_ = "aimchart-e2e-" + std::to_string(getpid()) + "-" + dir_.filename().string();
+    socket_ = (dir_ / "tmux.socket").string();
   }
 
   ~TmuxTerminal() {
@@ -290,7 +290,7 @@ class TmuxTerminal {
 
  private:
   CommandResult tmux(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"tmux", "-L", socket_, "-f", "/dev/null"});
+    arguments.insert(arguments.begin(), {"tmux", "-S", socket_, "-f", "/dev/null"});
     return runCommand(arguments);
   }
 
