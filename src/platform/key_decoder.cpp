@@ -99,13 +99,9 @@ DecodedKeys KeyDecoder::sequenceByte(unsigned char byte) {
         sawIntermediate_ = false;
         return none();
       }
-      if (byte >= 0x20 && byte <= 0x7E) {
-        // Escape and a character together, as a terminal sends for a key
-        // with the Alt or Meta modifier.
-        state_ = State::Ground;
-        return one(withoutCharacter());
-      }
-      // The escape stood alone; the byte after it is a key of its own.
+      // Only "[" and "O" open a sequence. Any other byte after an escape was
+      // typed after an Escape key (both may have waited in the type-ahead),
+      // so both are keys of their own and neither is lost.
       state_ = State::Ground;
       return append(one(character(EscapeByte)), ground(byte));
     case State::LinuxFunction:

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"function keys", "\x1bOP\x1b[15~\x1b[24;2~", {"-", "-", "-"}},
         DecodeCase{"function key of the Linux console", "\x1b[[Aq", {"-", "113"}},
         DecodeCase{"sequence with an intermediate byte", "\x1b[2 @z", {"-", "122"}},
-        DecodeCase{"Alt and a letter", "\x1bxy", {"-", "121"}},
+        DecodeCase{"Escape and a letter typed ahead together", "\x1bxy", {"27", "120", "121"}},
         DecodeCase{"sequence cut short by the wait", "\x1b[1;~5", {"-", "53"}},
         DecodeCase{"sequence cut short by a control byte", "\x1b[1\r", {"-", "13"}},
         DecodeCase{"sequence cut short by an escape", "\x1b[2\x1b[D", {"-", "<"}},
