@@ -143,6 +143,9 @@ void flushPrinter(TextIo& io) {
 
 void finishPrinter(TextIo& io) {
   flushPrinter(io);
+  // A spooler may take a while to finish; the screen shows its last state
+  // meanwhile.
+  io.platform.screen.flush();
   const platform::PrinterStatus status = io.platform.printer.finish();
   if (status != platform::PrinterStatus::Taken) raiseFault(codeOf(status), PrinterFinishLocation);
 }
