@@ -2,11 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/heap_allocations.h"
+
 namespace aimchart::bench {
 
-// Heap allocations made through any form of operator new since the benchmark
-// binary started (counted by the replacements in allocation_count_bench.cpp).
-long heapAllocations();
+using test::heapAllocations;
 
 // Reports the allocations made since `before` as the counter "allocs/iter",
 // averaged over the iterations of the timed loop. Call it right after the loop.

@@ -1,47 +1,12 @@
-// Counts heap allocations while the program runs: once started, a station
+// Watches heap allocations while the program runs: once started, a station
 // pass and a chart must not allocate.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "dialogue/program_flow.h"
+#include "support/heap_allocations.h"
 #include "support/test_platform.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The replacements pair malloc with free themselves; the compiler's check of
-// matching new and delete cannot see that once they are inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace aimchart {
 namespace {
@@ -51,7 +16,7 @@ class CountingKeyboard final : public platform::Keyboard {
  public:
   explicit CountingKeyboard(platform::Keyboard& keys) : keys_(keys) {}
   platform::Key waitKey() override {
-    if (waits_ < counts_.size()) counts_[waits_++] = allocations.load();
+    if (waits_ < counts_.size()) counts_[waits_++] = test::heapAllocations();
     return keys_.waitKey();
   }
   long between(std::size_t fromWait, std::size_t toWait) const {

@@ -1,11 +1,11 @@
-// Replaces the global operator new and delete of the benchmark binary so that
-// every benchmark can report its heap allocations per iteration.
+// Replaces the global operator new and delete of the test and benchmark
+// binaries so that they can count the program's heap allocations.
+#include "support/heap_allocations.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
-
-#include "allocation_counter.h"
 
 namespace {
 
@@ -26,13 +26,13 @@ void* allocateAligned(std::size_t size, std::align_val_t alignment) {
 
 }  // namespace
 
-namespace aimchart::bench {
+namespace aimchart::test {
 
 long heapAllocations() {
   return allocationCount.load(std::memory_order_relaxed);
 }
 
-}  // namespace aimchart::bench
+}  // namespace aimchart::test
 
 // The replacements pair malloc with free themselves; the compiler's check of
 // matching new and delete cannot see that once they are inlined.
