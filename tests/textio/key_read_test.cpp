@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "support/test_platform.h"
+#include "support/watching_keyboard.h"
 #include "textio/input_line.h"
 #include "textio/prompted_input.h"
 
@@ -14,26 +15,6 @@ namespace {
 
 using platform::Key;
 using platform::KeyKind;
-
-// Notes whether the screen was flushed before each wait for a key.
-class WatchedKeyboard final : public platform::Keyboard {
- public:
-  WatchedKeyboard(platform::Keyboard& keys, const platform::MemoryScreen& screen)
-      : keys_(keys), screen_(screen) {}
-
-  Key waitKey() override {
-    flushedBeforeEveryWait = flushedBeforeEveryWait && screen_.flushCount() > flushesSeen_;
-    flushesSeen_ = screen_.flushCount();
-    return keys_.waitKey();
-  }
-
-  bool flushedBeforeEveryWait = true;
-
- private:
-  platform::Keyboard& keys_;
-  const platform::MemoryScreen& screen_;
-  int flushesSeen_ = 0;
-};
 
 class ReadKeyTest : public testing::Test {
  protected:
@@ -110,11 +91,11 @@ TEST_F(ReadKeyTest, AKeyWithoutCharacterGivesZeroOnce) {
 
 TEST_F(ReadKeyTest, OutputIsFlushedBeforeEachWait) {
   devices.keyboard.type("ab");
-  WatchedKeyboard watched(devices.keyboard, devices.screen);
+  test::WatchingKeyboard watched(devices.keyboard, devices.screen);
   TextIo watchedIo(platform::Platform{devices.screen, watched, devices.printer, devices.speaker});
   readKey(watchedIo);
   readKey(watchedIo);
-  EXPECT_TRUE(watched.flushedBeforeEveryWait);
+  EXPECT_TRUE(watched.flushedBeforeEveryWait());
 }
 
 // Keys typed while the program is busy wait for the next reads, in order,

@@ -9,6 +9,7 @@
 
 #include "platform/program_stop.h"
 #include "support/test_platform.h"
+#include "support/watching_keyboard.h"
 #include "textio/input_line.h"
 
 namespace aimchart {
@@ -16,31 +17,6 @@ namespace {
 
 using platform::Key;
 using platform::KeyKind;
-
-// Passes the scripted keys on and notes, at every wait, whether the cursor was
-// showing and whether the screen had just been flushed.
-class WatchedKeyboard final : public platform::Keyboard {
- public:
-  WatchedKeyboard(platform::Keyboard& keys, const platform::MemoryScreen& screen)
-      : keys_(keys), screen_(screen) {}
-
-  Key waitKey() override {
-    cursorShownAtEveryWait = cursorShownAtEveryWait && screen_.cursorVisible();
-    flushedBeforeEveryWait = flushedBeforeEveryWait && screen_.flushCount() > flushesSeen_;
-    flushesSeen_ = screen_.flushCount();
-    ++waits;
-    return keys_.waitKey();
-  }
-
-  bool cursorShownAtEveryWait = true;
-  bool flushedBeforeEveryWait = true;
-  int waits = 0;
-
- private:
-  platform::Keyboard& keys_;
-  const platform::MemoryScreen& screen_;
-  int flushesSeen_ = 0;
-};
 
 // The 25 rows of a screen, trailing blanks dropped.
 using Screen = std::vector<std::string>;
@@ -98,14 +74,14 @@ TEST_F(PromptedInputTest, EmptyLineLeavesTheQuestionMarkAndSpace) {
 
 TEST_F(PromptedInputTest, CursorShowsOnlyWhileTheLineIsEdited) {
   devices.keyboard.type("ab\b\x1b\r");
-  WatchedKeyboard watched(devices.keyboard, devices.screen);
+  test::WatchingKeyboard watched(devices.keyboard, devices.screen);
   const platform::Platform view{devices.screen, watched, devices.printer, devices.speaker};
   TextIo watchedIo(view);
   clearScreen(watchedIo);
   promptedInput(watchedIo, "Name", line);
-  EXPECT_EQ(watched.waits, 5);
-  EXPECT_TRUE(watched.cursorShownAtEveryWait);
-  EXPECT_TRUE(watched.flushedBeforeEveryWait);
+  ASSERT_EQ(watched.shots().size(), 5u);
+  for (const test::ScreenShot& shot : watched.shots()) EXPECT_TRUE(shot.cursorVisible);
+  EXPECT_TRUE(watched.flushedBeforeEveryWait());
   EXPECT_FALSE(devices.screen.cursorVisible());
 }
 
