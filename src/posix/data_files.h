@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace aimchart::platform {
+
+// Where the program looks for its data files (the magnetic model): beside the
+// installed program, in the data folder of its installation prefix; or, for a
+// program run from its build folder, in the source tree's data folder.
+struct DataLayout {
+  // The installed data folder relative to the folder of the installed
+  // program, "../share/aimchart" for the usual bin/ and share/.
+  std::filesystem::path fromProgramFolder;
+  // The folder the build puts the program in.
+  std::filesystem::path buildFolder;
+  // The data folder of the source tree the build came from.
+  std::filesystem::path sourceDataFolder;
+};
+
+// The layout this build was made for.
+DataLayout builtDataLayout();
+
+// The running program's own file, as the kernel knows it (/proc/self/exe);
+// empty when it cannot be read.
+std::filesystem::path runningProgram();
+
+struct DataFileSearch {
+  // The file found; empty when none of the places holds it.
+  std::filesystem::path found;
+  // Every place looked at, in order, for a message when nothing was found.
+  std::vector<std::filesystem::path> tried;
+};
+
+// Looks for the data file `name` for the program at `program`.
+DataFileSearch findDataFile(std::string_view name, const std::filesystem::path& program,
+                            const DataLayout& layout);
+
+// The same for the running program and the layout of this build.
+DataFileSearch findDataFile(std::string_view name);
+
+}  // namespace aimchart::platform
