@@ -1,8 +1,9 @@
 # Thin wrapper over CMake and Ninja.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all build run test bench clean
+.PHONY: all build run test bench install uninstall package clean
 
 all: build
 
@@ -20,6 +21,21 @@ test: build
 
 bench: build
 	./$(BUILD)/aimchart_bench
+
+# The program, its data, manual page and completions into PREFIX (DESTDIR
+# honoured); uninstall removes exactly what the installs from this build put
+# there (cmake/install.sh).
+install: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target aimchart_installed
+	cmake/install.sh install $(BUILD) $(PREFIX)
+
+uninstall:
+	cmake/install.sh uninstall $(BUILD)
+
+# The Debian package of the same files, in $(BUILD) (CPack).
+package: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target aimchart_installed
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

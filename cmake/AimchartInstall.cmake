@@ -29,6 +29,10 @@ add_custom_command(
   COMMENT "Compressing the manual page")
 add_custom_target(aimchart_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/man/aimchart.1.gz)
 
+# What the installation needs built, and nothing else: `make install` and
+# `make package` build this target alone.
+add_custom_target(aimchart_installed DEPENDS aimchart aimchart_manual)
+
 install(TARGETS aimchart RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(EXISTS ${PROJECT_SOURCE_DIR}/data/wmm-2025.json)
   install(FILES data/wmm-2025.json DESTINATION ${AIMCHART_DATA_DESTINATION})
@@ -47,6 +51,7 @@ add_custom_command(
   COMMENT "Writing the bash and zsh completions")
 add_custom_target(aimchart_shell_completions ALL
   DEPENDS ${AIMCHART_COMPLETIONS}/aimchart ${AIMCHART_COMPLETIONS}/_aimchart)
+add_dependencies(aimchart_installed aimchart_shell_completions)
 
 
 # bash-completion loads completions/NAME from every share folder of
@@ -67,3 +72,5 @@ install(CODE [[
 install(FILES ${AIMCHART_COMPLETIONS}/_aimchart
         DESTINATION "${CMAKE_INSTALL_DATADIR}/zsh/\${AIMCHART_ZSH_FOLDER}")
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/AimchartPackage.cmake)
