@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "allocation_counter.h"
-#include "bench_devices.h"
 #include "chart/print_chart.h"
-#include "dialogue/angle_conversion.h"
 #include "dialogue/program_records.h"
-#include "platform/memory_screen.h"
-#include "platform/recording_speaker.h"
+#include "fakes/bench_devices.h"
+#include "fakes/memory_screen.h"
+#include "fakes/recording_speaker.h"
+#include "pointing/angle_conversion.h"
 #include "textio/text_device.h"
 
 namespace aimchart {
@@ -34,7 +34,7 @@ void WholeChart(benchmark::State& state) {
 
   const long before = bench::heapAllocations();
   for (auto _ : state) {
-    printChart(io, records);
+    printChart(io, records.station, records.pointing);
   }
   bench::reportAllocationsPerIteration(state, before);
   state.SetBytesProcessed(static_cast<std::int64_t>(printer.total()));

@@ -1,7 +1,7 @@
 #include "chart/chart_footer.h"
 
 #include "chart/chart_header.h"
-#include "textio/single_store.h"
+#include "core/single_store.h"
 
 namespace aimchart {
 

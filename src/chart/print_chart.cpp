@@ -6,12 +6,13 @@
 
 namespace aimchart {
 
-void printChart(TextIo& io, ProgramRecords& records) {
-  printChartHeader(io, records.station);
-  rewindCatalogue(records.pointing.catalogue);
+void printChart(TextIo& io, const StationRecord& station, PointingRecords& pointing) {
+  printChartHeader(io, station);
+  rewindCatalogue(pointing.catalogue);
   ChartRowPrinter rows(io);
-  printCatalogueRows(records.pointing, records.station, records.rowsPrinted, rows);
-  printChartFooter(io, records.rowsPrinted);
+  float rowsPrinted = 0;
+  printCatalogueRows(pointing, station, rowsPrinted, rows);
+  printChartFooter(io, rowsPrinted);
   flushPrinter(io);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "dialogue/program_records.h"
+#include "pointing/catalogue_rows.h"
+#include "pointing/station_record.h"
 #include "textio/text_device.h"
 
 namespace aimchart {
 
 // One whole chart for the accepted station: header, a row per catalogue
 // entry, footer and page fill. Returns when the printer has taken the last
-// byte; writes nothing on the screen.
-void printChart(TextIo& io, ProgramRecords& records);
+// byte; writes nothing on the screen. The row count is the chart's own.
+void printChart(TextIo& io, const StationRecord& station, PointingRecords& pointing);
 
 }  // namespace aimchart

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogue/station_record.h"
 #include "pointing/catalogue_rows.h"
+#include "pointing/station_record.h"
 #include "textio/input_line.h"
 
 namespace aimchart {
@@ -10,8 +10,7 @@ namespace aimchart {
 struct ProgramRecords {
   StationRecord station;
   PointingRecords pointing;
-  float rowsPrinted = 0;  // rows of the current chart
-  InputLine typedLine;    // the operator's current answer
+  InputLine typedLine;  // the operator's current answer
 };
 
 }  // namespace aimchart

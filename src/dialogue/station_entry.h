@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogue/station_record.h"
 #include "pointing/pointing_constants.h"
+#include "pointing/station_record.h"
 #include "textio/input_line.h"
 #include "textio/text_device.h"
 

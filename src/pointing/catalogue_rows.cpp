@@ -1,6 +1,6 @@
 #include "pointing/catalogue_rows.h"
 
-#include "textio/single_store.h"
+#include "core/single_store.h"
 
 namespace aimchart {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dialogue/station_record.h"
 #include "pointing/catalogue.h"
 #include "pointing/look_angles.h"
+#include "pointing/station_record.h"
 
 namespace aimchart {
 
@@ -26,7 +26,7 @@ struct PointingRecords {
 
 // The rows loop: sets rowsPrinted to 0, then for every entry up to the end
 // marker computes its angles, prints its row and raises rowsPrinted by 1.
-void printCatalogueRows(PointingRecords& pointing, const StationRecord& station,
-                        float& rowsPrinted, RowPrinter& rows);
+void printCatalogueRows(PointingRecords& pointing, const StationRecord& station, float& rowsPrinted,
+                        RowPrinter& rows);
 
 }  // namespace aimchart

@@ -1,6 +1,6 @@
 #include "pointing/pointing_constants.h"
 
-#include "textio/single_store.h"
+#include "core/single_store.h"
 
 namespace aimchart {
 

@@ -1,6 +1,6 @@
 #include "textio/prompted_input.h"
 
-#include "platform/keyboard.h"
+#include "devices/keyboard.h"
 
 namespace aimchart {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/angle_conversion.h"
 #include "dialogue/program_records.h"
-#include "support/test_platform.h"
+#include "fakes/test_platform.h"
+#include "pointing/angle_conversion.h"
 #include "textio/text_device.h"
 
 namespace aimchart::test {

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/program_stop.h"
 #include "e2e/tmux_terminal.h"
-#include "platform/program_stop.h"
-#include "support/program_session.h"
+#include "fakes/program_session.h"
 
 namespace aimchart::e2e {
 namespace {
@@ -324,7 +324,7 @@ TEST_F(EndToEnd, StopSignalsRestoreTheTerminal) {
     // printer prompt, where it is hidden.
     const bool atLatitude = c.signal == SIGINT;
     const std::vector<Stroke> strokes = atLatitude ? strokesOf("Home Site\r") : TypicalAnswers;
-    EXPECT_EQ(run.prepare(strokes), platform::ExitEndOfInput);
+    EXPECT_EQ(run.prepare(strokes), ExitEndOfInput);
     ASSERT_TRUE(run.play());
     const TerminalState waiting = run.terminal().waitFor(stateOf(run.session().screenNow()));
     ASSERT_EQ(waiting, stateOf(run.session().screenNow()));
@@ -409,11 +409,11 @@ TEST_F(EndToEnd, SessionScriptedFromAFile) {
 TEST_F(EndToEnd, ScriptEndingEarlyEndsTheProgram) {
   ProgramSession session;
   session.type("Scripted\r38,0,0\r");
-  ASSERT_EQ(session.run(), platform::ExitEndOfInput);
+  ASSERT_EQ(session.run(), ExitEndOfInput);
   TmuxTerminal terminal(TmuxTerminal::Options().inputFrom("< keys.txt"));
   std::ofstream(terminal.dir() / "keys.txt", std::ios::binary) << "Scripted\n38,0,0\n";
   ASSERT_TRUE(terminal.start());
-  EXPECT_EQ(terminal.waitForExit(), platform::ExitEndOfInput);
+  EXPECT_EQ(terminal.waitForExit(), ExitEndOfInput);
   // Left at the longitude prompt; the reason follows on a fresh line.
   TerminalState expected = endStateOf(session.screenNow());
   expected.rows[16] = "aimchart: the keyboard input has ended";
@@ -426,7 +426,7 @@ TEST_F(EndToEnd, TerminalTooSmall) {
   for (const auto& [columns, rows] : {std::pair{79, 25}, std::pair{80, 23}}) {
     TmuxTerminal terminal(TmuxTerminal::Options().size(columns, rows).errorsTo("2> errors.txt"));
     ASSERT_TRUE(terminal.start());
-    EXPECT_EQ(terminal.waitForExit(), platform::ExitUsage);
+    EXPECT_EQ(terminal.waitForExit(), ExitUsage);
     EXPECT_EQ(terminal.file("errors.txt"),
               "aimchart: the terminal has " + std::to_string(columns) + " columns and " +
                   std::to_string(rows) +

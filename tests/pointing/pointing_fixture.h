@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/station_record.h"
 #include "pointing/pointing_constants.h"
+#include "pointing/station_record.h"
 
 namespace aimchart {
 
