@@ -1,9 +1,11 @@
 #pragma once
 
+#include "devices/key_codes.h"
+
 namespace aimchart::platform {
 
 enum class KeyKind {
-  Character,    // a key with a character code 0 to 255 (Enter is 13, Backspace 8)
+  Character,    // a key with a character code 0 to 255 (Enter, Backspace, Escape: key_codes.h)
   CursorLeft,   // the cursor-left key, which has no character
   NoCharacter,  // any other key without a character (function keys, arrows, ...)
 };

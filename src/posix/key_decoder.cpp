@@ -1,15 +1,16 @@
 #include "posix/key_decoder.h"
 
+#include "devices/key_codes.h"
+
 namespace aimchart::platform {
 
 namespace {
 
+// Bytes as a terminal sends them.
 constexpr unsigned char EscapeByte = 27;
 constexpr unsigned char CarriageReturn = 13;
 constexpr unsigned char LineFeed = 10;
 constexpr unsigned char Delete = 127;
-constexpr unsigned char BackspaceCode = 8;
-constexpr unsigned char EnterCode = 13;
 
 DecodedKeys none() {
   return {};
@@ -60,7 +61,7 @@ DecodedKeys KeyDecoder::expire() {
     case State::Ground:
       return none();
     case State::Escape:
-      return one(character(EscapeByte));
+      return one(character(KeyEscape));
     case State::Control:
     case State::LinuxFunction:
     case State::Shift3:
@@ -72,14 +73,14 @@ DecodedKeys KeyDecoder::expire() {
 DecodedKeys KeyDecoder::ground(unsigned char byte) {
   const bool afterCarriageReturn = afterCarriageReturn_;
   afterCarriageReturn_ = byte == CarriageReturn;
-  if (byte == CarriageReturn) return one(character(EnterCode));
+  if (byte == CarriageReturn) return one(character(KeyEnter));
   if (byte == LineFeed) {
     // The line feed of a carriage return and line feed pair belongs to the
     // Enter already delivered.
-    return afterCarriageReturn ? none() : one(character(EnterCode));
+    return afterCarriageReturn ? none() : one(character(KeyEnter));
   }
   if (source_ == KeySource::Script) return one(character(byte));
-  if (byte == Delete) return one(character(BackspaceCode));
+  if (byte == Delete) return one(character(KeyBackspace));
   if (byte == EscapeByte) {
     state_ = State::Escape;
     return none();
@@ -103,7 +104,7 @@ DecodedKeys KeyDecoder::sequenceByte(unsigned char byte) {
       // typed after an Escape key (both may have waited in the type-ahead),
       // so both are keys of their own and neither is lost.
       state_ = State::Ground;
-      return append(one(character(EscapeByte)), ground(byte));
+      return append(one(character(KeyEscape)), ground(byte));
     case State::LinuxFunction:
       if (isFinalByte(byte)) {
         state_ = State::Ground;
