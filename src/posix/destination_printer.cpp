@@ -10,13 +10,14 @@
 #include <utility>
 
 #include "core/program_stop.h"
+#include "posix/wait_ready.h"
 
 namespace aimchart::platform {
 
 namespace {
 
 // How often a wait for the destination looks for a stop signal.
-constexpr int PollMilliseconds = 100;
+constexpr std::chrono::milliseconds PollSlice{100};
 // How long a broken pipe waits for the command to end, to say how it ended.
 constexpr std::chrono::milliseconds EndingWait{1000};
 
@@ -117,17 +118,16 @@ bool DestinationPrinter::waitUntilWritable(std::chrono::steady_clock::time_point
                                            bool& lastWaitReady) {
   const auto now = std::chrono::steady_clock::now();
   if (now >= deadline) return false;
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-  const int timeout = static_cast<int>(std::min<long long>(left, PollMilliseconds));
   // A device that said it was ready and then took nothing is not asked again
   // at once: the wait is then a plain pause.
-  pollfd ready{lastWaitReady ? -1 : output(), POLLOUT, 0};
-  const int polled = poll(&ready, 1, timeout);
-  lastWaitReady = !lastWaitReady && polled > 0;
-  if (signals_.stopStatus()) {
+  WaitResult wait;
+  try {
+    wait = waitReady(lastWaitReady ? -1 : output(), POLLOUT, deadline, PollSlice, &signals_);
+  } catch (const ProgramStop&) {
     stopped_ = true;
-    signals_.throwIfStopped();
+    throw;
   }
+  lastWaitReady = !lastWaitReady && wait.polled > 0;
   return true;
 }
 

@@ -11,13 +11,15 @@
 #include <array>
 #include <string_view>
 
+#include "posix/wait_ready.h"
+
 extern char** environ;
 
 namespace aimchart::platform {
 
 namespace {
 
-constexpr int PollMilliseconds = 20;
+constexpr std::chrono::milliseconds PollSlice{20};
 constexpr std::size_t ReportedErrorLength = 200;
 
 void setFlag(int fd, int getCommand, int setCommand, int flag) {
@@ -137,7 +139,7 @@ SpoolerProcess::Ending SpoolerProcess::wait(std::chrono::milliseconds limit, Sto
     signals.throwIfStopped();
     if (status_ || endingLost_ || reap()) break;
     if (std::chrono::steady_clock::now() >= deadline) return Ending::StillRunning;
-    poll(nullptr, 0, PollMilliseconds);
+    waitReady(-1, 0, NoDeadline, PollSlice, &signals);
   }
   if (!status_) return Ending::Failed;
   const int status = *status_;

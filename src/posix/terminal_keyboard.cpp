@@ -7,13 +7,14 @@
 #include <algorithm>
 
 #include "core/program_stop.h"
+#include "posix/wait_ready.h"
 
 namespace aimchart::platform {
 
 namespace {
 
 // How often the wait for a key looks for a stop signal.
-constexpr int PollMilliseconds = 100;
+constexpr std::chrono::milliseconds PollSlice{100};
 
 }  // namespace
 
@@ -48,17 +49,10 @@ void TerminalKeyboard::take(const DecodedKeys& keys) {
 }
 
 void TerminalKeyboard::readInput(bool untilEscapeDeadline) {
-  int timeout = PollMilliseconds;
-  if (untilEscapeDeadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        escapeDeadline_ - std::chrono::steady_clock::now());
-    timeout = static_cast<int>(std::min<long long>(left.count(), timeout));
-    if (timeout < 0) timeout = 0;
-  }
-  pollfd ready{fd_, POLLIN, 0};
-  const int polled = poll(&ready, 1, timeout);
-  if (polled == 0 || (polled < 0 && errno == EINTR)) return;
-  if (polled < 0 || (ready.revents & POLLNVAL) != 0) {
+  const WaitResult wait = waitReady(fd_, POLLIN, untilEscapeDeadline ? escapeDeadline_ : NoDeadline,
+                                    PollSlice, &signals_);
+  if (wait.polled == 0 || (wait.polled < 0 && wait.error == EINTR)) return;
+  if (wait.polled < 0 || (wait.revents & POLLNVAL) != 0) {
     // No input can ever come from a descriptor that cannot be polled.
     ended_ = true;
     take(decoder_.expire());

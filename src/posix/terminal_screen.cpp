@@ -6,6 +6,8 @@
 
 #include <charconv>
 
+#include "posix/wait_ready.h"
+
 namespace aimchart::platform {
 
 namespace {
@@ -20,7 +22,7 @@ constexpr std::string_view ClearAll = "\x1b[H\x1b[2J";
 constexpr std::string_view Index =
     "\x1b"
     "D";
-constexpr int PollMilliseconds = 100;
+constexpr std::chrono::milliseconds PollSlice{100};
 
 }  // namespace
 
@@ -75,8 +77,9 @@ void TerminalScreen::flush() {
     } else if (written < 0 && errno == EINTR) {
       continue;
     } else if (written < 0 && errno == EAGAIN) {
-      pollfd ready{fd_, POLLOUT, 0};
-      poll(&ready, 1, PollMilliseconds);
+      // The screen's writes do not look for the stop signals: the restored
+      // screen must still reach the terminal after one.
+      waitReady(fd_, POLLOUT, NoDeadline, PollSlice, nullptr);
     } else {
       // The terminal has gone away; there is no one left to show anything to.
       break;
