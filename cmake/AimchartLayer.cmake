@@ -13,6 +13,10 @@
 # sees only the roots of its own layer and of the layers it links. So
 # `#include "dialogue/x.h"` from a layer below dialogue is "file not found".
 # (The root ends in src/ so that clang-tidy's header filter still matches.)
+# Every header of the folder is also compiled on its own against the same
+# roots (target aimchart_NAME_headers), so a header no .cpp of its layer
+# includes, or a folder of headers alone, is held to the same rule, and each
+# header is known to compile by itself.
 set(AIMCHART_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layer-roots)
 
 function(aimchart_layer name)
@@ -48,5 +52,18 @@ function(aimchart_layer name)
   endforeach()
   if(LAYER_LIBRARIES)
     target_link_libraries(${target} ${scope} ${LAYER_LIBRARIES})
+  endif()
+
+  file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+  set(checks)
+  foreach(header IN LISTS headers)
+    get_filename_component(header_name ${header} NAME)
+    set(check ${CMAKE_BINARY_DIR}/layer-header-checks/${name}/${header_name}.cpp)
+    file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${name}/${header_name}\"\n")
+    list(APPEND checks ${check})
+  endforeach()
+  if(checks)
+    add_library(${target}_headers OBJECT ${checks})
+    target_link_libraries(${target}_headers PRIVATE ${target})
   endif()
 endfunction()
