@@ -7,11 +7,13 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/program_stop.h"
+#include "devices/key_codes.h"
 #include "e2e/tmux_terminal.h"
 #include "fakes/program_session.h"
 
@@ -38,11 +40,11 @@ std::vector<Stroke> operator+(std::vector<Stroke> a, const std::vector<Stroke>& 
 void queue(ProgramSession& session, const Stroke& stroke) {
   platform::ScriptedKeyboard& keyboard = session.devices.keyboard;
   if (stroke == "<Enter>") {
-    keyboard.press(13);
+    keyboard.press(platform::KeyEnter);
   } else if (stroke == "<BSpace>") {
-    keyboard.press(8);
+    keyboard.press(platform::KeyBackspace);
   } else if (stroke == "<Escape>") {
-    keyboard.press(27);
+    keyboard.press(platform::KeyEscape);
   } else if (stroke == "<Left>") {
     keyboard.pressCursorLeft();
   } else if (stroke.size() > 1) {
@@ -284,22 +286,27 @@ TEST_F(EndToEnd, PrinterOutOfPaper) {
 }
 
 TEST_F(EndToEnd, PrinterCommandThatExitsAtOnce) {
-  TmuxTerminal terminal(TmuxTerminal::Options().printerAt("|exit 1").errorsTo("2> errors.txt"));
-  ASSERT_TRUE(terminal.start());
-  for (const Stroke& stroke : TypicalAnswers) {
-    ASSERT_TRUE(terminal.waitForText("?")) << terminal.state();
-    send(terminal, stroke);
-  }
-  ASSERT_TRUE(terminal.waitForText("hit any key to print")) << terminal.state();
+  TerminalRun run(TmuxTerminal::Options().printerAt("|exit 1").errorsTo("2> errors.txt"));
+  // Each answer waits for its own screen; the run in process ends at the
+  // printer prompt.
+  ASSERT_EQ(run.prepare(TypicalAnswers), ExitEndOfInput);
+  ASSERT_TRUE(run.play());
+  TmuxTerminal& terminal = run.terminal();
+  const TerminalState printerPrompt = stateOf(run.session().screenNow());
+  ASSERT_EQ(terminal.waitFor(printerPrompt), printerPrompt);
   terminal.type(" ");
   // The pipe breaks while the chart goes out, or the chart fits in the pipe
   // and the command's failure comes out at the end; either way it is an
   // input/output error.
   const auto deadline = std::chrono::steady_clock::now() + Deadline;
   bool reported = false;
+  bool declined = false;
   while (!reported && std::chrono::steady_clock::now() < deadline) {
     for (const std::string& row : terminal.state().rows) {
-      if (row.find("Would you like another copy") != std::string::npos) terminal.type("n");
+      if (!declined && row.find("Would you like another copy") != std::string::npos) {
+        terminal.type("n");
+        declined = true;
+      }
       if (row.find("Error 57  at pgm-ctr:") == 0) reported = true;
     }
     if (!reported) std::this_thread::sleep_for(LookInterval);
@@ -344,6 +351,15 @@ TEST_F(EndToEnd, CtrlCWhileWaitingForThePrinterCommand) {
   // The command has the whole chart, then takes its time to end.
   TerminalRun run(TmuxTerminal::Options().printerAt(
       "|echo $$ > spooler.pid; cat > spooled.prn; exec sleep 30"));
+  // The command is killed when the test ends, passed or failed, so that no
+  // `sleep` outlives it.
+  struct KillSpoolerAtEnd {
+    TmuxTerminal& terminal;
+    ~KillSpoolerAtEnd() {
+      const long spooler = std::atol(terminal.file("spooler.pid").c_str());
+      if (spooler > 0) kill(static_cast<pid_t>(spooler), SIGKILL);
+    }
+  } killSpoolerAtEnd{run.terminal()};
   ASSERT_EQ(run.prepare(TypicalAnswers + strokesOf(" n")), 0);
   ASSERT_TRUE(run.play());
   TmuxTerminal& terminal = run.terminal();
@@ -363,7 +379,6 @@ TEST_F(EndToEnd, CtrlCWhileWaitingForThePrinterCommand) {
   ASSERT_FALSE(spooler.empty());
   const pid_t pid = static_cast<pid_t>(std::stol(spooler));
   EXPECT_EQ(kill(pid, 0), 0) << "the printer command was stopped too";
-  kill(pid, SIGKILL);
 }
 
 TEST_F(EndToEnd, KeysTypedAheadAreNotLost) {
