@@ -23,18 +23,18 @@ void WholeChart(benchmark::State& state) {
   platform::RecordingSpeaker speaker;
   TextIo io{platform::Platform{screen, keyboard, printer, speaker}};
   ProgramRecords records;
-  initPointingConstants(records.pointing.constants);
+  initPointingConstants(records.constants);
   StationRecord& station = records.station;
   station.locationName = "DEPOT 7";
   station.latDegrees = 38;
   station.lonDegrees = 85;
   station.lonMinutes = 30;
-  station.latRadians = angleToRadians(records.pointing.constants, 38, 0, 0);
-  station.lonRadians = angleToRadians(records.pointing.constants, 85, 30, 0);
+  station.latRadians = angleToRadians(records.constants, 38, 0, 0);
+  station.lonRadians = angleToRadians(records.constants, 85, 30, 0);
 
   const long before = bench::heapAllocations();
   for (auto _ : state) {
-    printChart(io, records.station, records.pointing);
+    printChart(io, records.station, records.constants);
   }
   bench::reportAllocationsPerIteration(state, before);
   state.SetBytesProcessed(static_cast<std::int64_t>(printer.total()));

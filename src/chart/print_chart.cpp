@@ -6,13 +6,10 @@
 
 namespace aimchart {
 
-void printChart(TextIo& io, const StationRecord& station, PointingRecords& pointing) {
+void printChart(TextIo& io, const StationRecord& station, const PointingConstants& constants) {
   printChartHeader(io, station);
-  rewindCatalogue(pointing.catalogue);
   ChartRowPrinter rows(io);
-  float rowsPrinted = 0;
-  printCatalogueRows(pointing, station, rowsPrinted, rows);
-  printChartFooter(io, rowsPrinted);
+  printChartFooter(io, printCatalogueRows(constants, station, rows));
   flushPrinter(io);
 }
 

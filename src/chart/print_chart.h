@@ -8,7 +8,7 @@ namespace aimchart {
 
 // One whole chart for the accepted station: header, a row per catalogue
 // entry, footer and page fill. Returns when the printer has taken the last
-// byte; writes nothing on the screen. The row count is the chart's own.
-void printChart(TextIo& io, const StationRecord& station, PointingRecords& pointing);
+// byte; writes nothing on the screen.
+void printChart(TextIo& io, const StationRecord& station, const PointingConstants& constants);
 
 }  // namespace aimchart

@@ -18,7 +18,7 @@ void enterAcceptedStation(TextIo& io, ProgramRecords& records) {
     station.latDegrees = station.latMinutes = station.latSeconds = 0;
     station.lonDegrees = station.lonMinutes = station.lonSeconds = 0;
     showOpeningScreen(io);
-    if (enterStation(io, records.pointing.constants, station, records.typedLine) ==
+    if (enterStation(io, records.constants, station, records.typedLine) ==
         StationEntryResult::Accepted) {
       return;
     }
@@ -26,13 +26,13 @@ void enterAcceptedStation(TextIo& io, ProgramRecords& records) {
 }
 
 void runDialogue(TextIo& io, ProgramRecords& records) {
-  initPointingConstants(records.pointing.constants);
+  initPointingConstants(records.constants);
   enterAcceptedStation(io, records);
 
   for (int i = 0; i < 3; ++i) endLine(io, Device::Console);
   waitForPrinterKey(io, FirstPrinterPrompt);
   for (;;) {
-    printChart(io, records.station, records.pointing);
+    printChart(io, records.station, records.constants);
     if (!askAnotherCopy(io)) break;
     endLine(io, Device::Console);
     waitForPrinterKey(io, NextPrinterPrompt);

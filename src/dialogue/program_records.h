@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointing/catalogue_rows.h"
+#include "pointing/pointing_constants.h"
 #include "pointing/station_record.h"
 #include "textio/input_line.h"
 
@@ -9,7 +9,7 @@ namespace aimchart {
 // Every program-wide record of the run, created once at start.
 struct ProgramRecords {
   StationRecord station;
-  PointingRecords pointing;
+  PointingConstants constants;
   InputLine typedLine;  // the operator's current answer
 };
 

@@ -28,7 +28,7 @@ TEST(PrintChart, WholeChartsMatchTheReference) {
   for (const ChartCase& c : cases) {
     test::ChartFixture chart;
     chart.setStation(c.name, c.latD, c.latM, c.latS, c.lonD, c.lonM, c.lonS);
-    printChart(chart.io, chart.records.station, chart.records.pointing);
+    printChart(chart.io, chart.records.station, chart.records.constants);
     // printChart hands the printer everything before it returns.
     EXPECT_EQ(chart.devices.printer.bytes(), test::referenceChart(c.golden)) << c.golden;
   }
@@ -37,7 +37,7 @@ TEST(PrintChart, WholeChartsMatchTheReference) {
 TEST(PrintChart, FullChartAdvancesTheStandardPage) {
   test::ChartFixture chart;
   chart.setStation("DEPOT 7", 38, 0, 0, 85, 30, 0);
-  printChart(chart.io, chart.records.station, chart.records.pointing);
+  printChart(chart.io, chart.records.station, chart.records.constants);
   const std::string& paper = chart.devices.printer.bytes();
   EXPECT_EQ(paper.substr(0, 6), "\r\n\r\n\r\n");
   EXPECT_EQ(std::count(paper.begin(), paper.end(), '\n'), 66);
@@ -45,7 +45,7 @@ TEST(PrintChart, FullChartAdvancesTheStandardPage) {
   // The long-numbers chart is one line longer; its fill is the same.
   test::ChartFixture longer;
   longer.setStation("X", 45.1f, 30.2f, 30.2f, 85, 30, 0);
-  printChart(longer.io, longer.records.station, longer.records.pointing);
+  printChart(longer.io, longer.records.station, longer.records.constants);
   const std::string& longPaper = longer.devices.printer.bytes();
   EXPECT_EQ(std::count(longPaper.begin(), longPaper.end(), '\n'), 67);
 }
@@ -53,8 +53,8 @@ TEST(PrintChart, FullChartAdvancesTheStandardPage) {
 TEST(PrintChart, SecondCopyStartsAgainAtTheFirstEntry) {
   test::ChartFixture chart;
   chart.setStation("DEPOT 7", 38, 0, 0, 85, 30, 0);
-  printChart(chart.io, chart.records.station, chart.records.pointing);
-  printChart(chart.io, chart.records.station, chart.records.pointing);
+  printChart(chart.io, chart.records.station, chart.records.constants);
+  printChart(chart.io, chart.records.station, chart.records.constants);
   const std::string one = test::referenceChart("typical_38n_85w.prn");
   EXPECT_EQ(chart.devices.printer.bytes(), one + one);
 }
