@@ -7,6 +7,9 @@
 
 namespace aimchart {
 
+// How one pass of the station entry ended.
+enum class StationEntryResult { Accepted, NameTooLong, BadLatitude, BadLongitude };
+
 // True when the three typed fields of an angle are each within range: degrees
 // from 0 to maxDegrees, minutes and seconds from 0 up to but not including 60.
 bool angleInRange(float degrees, float minutes, float seconds, float maxDegrees);

@@ -20,6 +20,4 @@ struct StationRecord {
   float lonRadians = 0;
 };
 
-enum class StationEntryResult { Accepted, NameTooLong, BadLatitude, BadLongitude };
-
 }  // namespace aimchart
