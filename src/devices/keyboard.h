@@ -20,7 +20,7 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   // Waits for the next key. When no key can ever come (end of input) or the
-  // program is told to stop, throws ProgramStop (program_stop.h).
+  // program is told to stop, throws ProgramStop (core/program_stop.h).
   virtual Key waitKey() = 0;
 };
 
