@@ -1,5 +1,6 @@
 #include "completion/bash_completion.h"
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,10 @@ std::string childKey(const std::string& key, const std::string& name) {
 
 std::string joined(const std::vector<std::string>& words) {
   std::string text;
-  for (const std::string& word : words) text += (text.empty() ? "" : " ") + checkedWord(word);
+  for (const std::string& word : words) {
+    if (!text.empty()) text += ' ';
+    text += checkedWord(word);
+  }
   return text;
 }
 
@@ -71,6 +75,11 @@ std::string casePattern(const std::string& key) {
   return key.empty() ? "''" : key;
 }
 
+// Appends the parts one after the other.
+void append(std::string& out, std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) out += part;
+}
+
 }  // namespace
 
 std::string bashCompletionScript(const CommandSpec& program) {
@@ -83,23 +92,27 @@ std::string bashCompletionScript(const CommandSpec& program) {
   std::string bare;          // the commands or operands of each command
   eachCommand(program, "", [&](const CommandSpec& command, const std::string& key) {
     for (const CommandSpec& sub : command.commands) {
-      commandSteps +=
-          "            " + key + "/" + sub.name + ") command=" + childKey(key, sub.name) + " ;;\n";
+      append(commandSteps,
+             {"            ", key, "/", sub.name, ") command=", childKey(key, sub.name), " ;;\n"});
     }
     for (const OptionSpec& option : command.options) {
       if (option.value == ValueKind::None) continue;
       std::string patterns;
       for (const std::string& name : option.names) {
-        patterns += (patterns.empty() ? "" : " | ") + key + "/" + name;
+        if (!patterns.empty()) patterns += " | ";
+        patterns += key;
+        patterns += '/';
+        patterns += name;
       }
-      valueSteps +=
-          "            " + patterns + ") skip=1 valueof=" + option.names.front() + " ;;\n";
+      append(valueSteps,
+             {"            ", patterns, ") skip=1 valueof=", option.names.front(), " ;;\n"});
       const std::string completion = valueCompletion(function, option.value, option.choices);
       if (!completion.empty()) {
-        values += "            " + key + "/" + option.names.front() + ") " + completion + " ;;\n";
+        append(values, {"            ", key, "/", option.names.front(), ") ", completion, " ;;\n"});
       }
     }
-    dashed += "                " + casePattern(key) + ") " + offer(optionNames(command)) + " ;;\n";
+    append(dashed,
+           {"                ", casePattern(key), ") ", offer(optionNames(command)), " ;;\n"});
     std::string otherwise;
     if (!command.commands.empty()) {
       otherwise = offer(commandNames(command));
@@ -109,7 +122,7 @@ std::string bashCompletionScript(const CommandSpec& program) {
       otherwise = valueCompletion(function, command.operands, command.operandChoices);
     }
     if (!otherwise.empty())
-      bare += "                " + casePattern(key) + ") " + otherwise + " ;;\n";
+      append(bare, {"                ", casePattern(key), ") ", otherwise, " ;;\n"});
   });
 
   return "# Bash completion for " + program.name +
