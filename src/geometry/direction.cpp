@@ -20,8 +20,11 @@ Direction direction(const Enu& vector) {
 }
 
 double signedAngle(double degrees) {
-  double angle = std::remainder(degrees, 360.0);
+  // Not std::remainder, which is exact but several times slower than the
+  // whole look computation; this is exact for angles within a few turns.
+  double angle = degrees - 360.0 * std::floor((degrees + 180.0) / 360.0);
   if (angle >= 180.0) angle -= 360.0;
+  if (angle < -180.0) angle += 360.0;
   return angle;
 }
 

@@ -5,7 +5,9 @@
 
 namespace aimchart::geometry {
 
-double feedSkew(const Enu& d, const Enu& p) {
+double feedSkew(const Enu& lineOfSight, const Enu& polarAxis) {
+  const Enu& d = lineOfSight;
+  const Enu& p = polarAxis;
   // Seen along the line of sight d, "up" is v = u - (u.d) d / |d|^2 (u the
   // local vertical) and "right" is d x u / |d|; the skew is the angle of the
   // polar axis p from v towards the right. Both are scaled by |d|^2 here so

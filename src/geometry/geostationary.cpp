@@ -1,7 +1,6 @@
 #include "geometry/geostationary.h"
 
 #include <GeographicLib/Math.hpp>
-
 #include <cstddef>
 
 namespace aimchart::geometry {

@@ -19,16 +19,18 @@ double normalAzimuth(double azimuth) {
 
 HorizonMask::HorizonMask(std::vector<HorizonPoint> points) : points_(std::move(points)) {
   for (auto& point : points_) point.azimuth = normalAzimuth(point.azimuth);
-  std::stable_sort(points_.begin(), points_.end(),
-                   [](const HorizonPoint& a, const HorizonPoint& b) { return a.azimuth < b.azimuth; });
+  std::stable_sort(
+      points_.begin(), points_.end(),
+      [](const HorizonPoint& a, const HorizonPoint& b) { return a.azimuth < b.azimuth; });
 }
 
 double HorizonMask::elevationAt(double azimuth) const {
   if (points_.empty()) return 0;
   if (points_.size() == 1) return points_.front().elevation;
   const double a = normalAzimuth(azimuth);
-  const auto after = std::lower_bound(points_.begin(), points_.end(), a,
-                                      [](const HorizonPoint& p, double value) { return p.azimuth < value; });
+  const auto after =
+      std::lower_bound(points_.begin(), points_.end(), a,
+                       [](const HorizonPoint& p, double value) { return p.azimuth < value; });
   HorizonPoint from;
   HorizonPoint to;
   if (after == points_.begin() || after == points_.end()) {

@@ -43,6 +43,7 @@ SatelliteLook SiteLooker::look(const SatelliteTrack& track, std::size_t index) c
   const Direction seen = direction(lineOfSight);
   SatelliteLook row;
   row.satellite = index;
+  row.eastOfSite = signedAngle(track.longitudeEast - site_.longitude);
   row.azimuth = seen.azimuth;
   if (declination_) {
     double magnetic = seen.azimuth - *declination_;
@@ -74,11 +75,8 @@ void SiteLooker::lookAll(const std::vector<SatelliteTrack>& tracks, double minEl
   // East to west: by longitude east of the site's, the largest first; equal
   // positions keep the catalogue's order. (std::sort with the index as the
   // last key, because std::stable_sort takes a buffer from the heap.)
-  const double home = site_.longitude;
-  std::sort(rows.begin(), rows.end(), [&](const SatelliteLook& a, const SatelliteLook& b) {
-    const double eastOfA = signedAngle(tracks[a.satellite].longitudeEast - home);
-    const double eastOfB = signedAngle(tracks[b.satellite].longitudeEast - home);
-    if (eastOfA != eastOfB) return eastOfA > eastOfB;
+  std::sort(rows.begin(), rows.end(), [](const SatelliteLook& a, const SatelliteLook& b) {
+    if (a.eastOfSite != b.eastOfSite) return a.eastOfSite > b.eastOfSite;
     return a.satellite < b.satellite;
   });
 }

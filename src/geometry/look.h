@@ -23,14 +23,16 @@ struct Swing {
 // only, so that working out a row never touches the heap.
 struct SatelliteLook {
   std::size_t satellite = 0;  // index into the tracks (and the catalogue) looked at
+  double eastOfSite = 0;      // the satellite's longitude less the site's, degrees in [-180, 180)
   double azimuth = 0;         // degrees from true north, clockwise, [0, 360)
-  std::optional<double> magneticAzimuth;    // degrees from magnetic north, when a declination is known
-  double elevation = 0;                     // geometric, degrees
+  std::optional<double>
+      magneticAzimuth;   // degrees from magnetic north, when a declination is known
+  double elevation = 0;  // geometric, degrees
   std::optional<double> apparentElevation;  // with radio refraction; none when out of radio sight
   double rangeKm = 0;
-  double delayMs = 0;  // one way
-  double skew = 0;     // degrees, see feedSkew
-  std::optional<Swing> swing;  // for a satellite inclined by more than 0.1 degree
+  double delayMs = 0;                      // one way
+  double skew = 0;                         // degrees, see feedSkew
+  std::optional<Swing> swing;              // for a satellite inclined by more than 0.1 degree
   std::optional<double> horizonElevation;  // the skyline's elevation there, when a mask is given
   bool blocked = false;                    // behind the skyline
 };

@@ -2,10 +2,9 @@
 
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/SphericalHarmonic1.hpp>
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <sstream>
 
@@ -20,7 +19,8 @@ std::vector<double> coefficients(const nlohmann::json& document, const char* key
   if (found == document.end() || !found->is_array()) {
     throw MagneticModelError(std::string("no array \"") + key + "\"");
   }
-  const std::size_t wanted = static_cast<std::size_t>((degree + 1) * (degree + 2) / 2);
+  const auto n = static_cast<std::size_t>(degree);
+  const std::size_t wanted = (n + 1) * (n + 2) / 2;
   if (found->size() != wanted) {
     throw MagneticModelError(std::string("\"") + key + "\" has " + std::to_string(found->size()) +
                              " values, not " + std::to_string(wanted));
@@ -42,7 +42,8 @@ void reorder(const std::vector<double>& byDegree, int degree, bool sine, std::ve
   out.clear();
   for (int m = sine ? 1 : 0; m <= degree; ++m) {
     for (int n = m; n <= degree; ++n) {
-      out.push_back(byDegree[static_cast<std::size_t>(n * (n + 1) / 2 + m)]);
+      const auto nn = static_cast<std::size_t>(n);
+      out.push_back(byDegree[nn * (nn + 1) / 2 + static_cast<std::size_t>(m)]);
     }
   }
 }
@@ -105,9 +106,9 @@ MagneticField MagneticModel::field(double latitude, double longitude, double hei
   earth.Forward(latitude, longitude, height, x, y, z, rotation);
   // The potential is a * sum (a/r)^(n+1) (g cos m lon + h sin m lon) P(n,m);
   // the field is minus its gradient.
-  const GeographicLib::SphericalHarmonic1 potential(
-      g_, h_, degree_, gRate_, hRate_, degree_, referenceRadius,
-      GeographicLib::SphericalHarmonic1::SCHMIDT);
+  const GeographicLib::SphericalHarmonic1 potential(g_, h_, degree_, gRate_, hRate_, degree_,
+                                                    referenceRadius,
+                                                    GeographicLib::SphericalHarmonic1::SCHMIDT);
   double bx = 0;
   double by = 0;
   double bz = 0;

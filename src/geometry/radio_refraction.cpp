@@ -22,12 +22,10 @@ double tauApparent(double h, double theta) {
 
 }  // namespace
 
-RadioRefraction::RadioRefraction(double height)
-    : heightKm_(std::clamp(height / 1000.0, 0.0, 3.0)) {
-  const double grazing =
-      -std::acos(earthRadiusKm / (earthRadiusKm + heightKm_) * refractiveIndex(0) /
-                 refractiveIndex(heightKm_)) *
-      180.0 / std::numbers::pi;
+RadioRefraction::RadioRefraction(double height) : heightKm_(std::clamp(height / 1000.0, 0.0, 3.0)) {
+  const double grazing = -std::acos(earthRadiusKm / (earthRadiusKm + heightKm_) *
+                                    refractiveIndex(0) / refractiveIndex(heightKm_)) *
+                         180.0 / std::numbers::pi;
   lowest_ = grazing - tauApparent(heightKm_, grazing);
 }
 
@@ -35,9 +33,9 @@ std::optional<double> RadioRefraction::apparentElevation(double geometric) const
   if (geometric < lowest_) return std::nullopt;
   const double h = heightKm_;
   const double t = geometric;
-  const double tau = 1.0 / (1.728 + 0.5411 * t + 0.03723 * t * t +
-                            h * (0.1815 + 0.06272 * t + 0.01138 * t * t) +
-                            h * h * (0.01727 + 0.008288 * t));
+  const double tau =
+      1.0 / (1.728 + 0.5411 * t + 0.03723 * t * t + h * (0.1815 + 0.06272 * t + 0.01138 * t * t) +
+             h * h * (0.01727 + 0.008288 * t));
   return geometric + tau;
 }
 

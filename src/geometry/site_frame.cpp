@@ -1,7 +1,6 @@
 #include "geometry/site_frame.h"
 
 #include <GeographicLib/Geocentric.hpp>
-
 #include <vector>
 
 namespace aimchart::geometry {
@@ -9,8 +8,8 @@ namespace aimchart::geometry {
 SiteFrame::SiteFrame(const Site& site)
     : latitude_(site.latitude), longitude_(site.longitude), height_(site.height) {
   std::vector<double> rotation(9);
-  GeographicLib::Geocentric::WGS84().Forward(site.latitude, site.longitude, site.height,
-                                             origin_.x, origin_.y, origin_.z, rotation);
+  GeographicLib::Geocentric::WGS84().Forward(site.latitude, site.longitude, site.height, origin_.x,
+                                             origin_.y, origin_.z, rotation);
   for (std::size_t i = 0; i < rotation_.size(); ++i) rotation_[i] = rotation[i];
   // The Earth-centred z axis seen in local axes is the last row of the matrix.
   polarAxis_ = {rotation_[6], rotation_[7], rotation_[8]};

@@ -41,8 +41,9 @@ class CsvWriter final : public LookWriter {
   void begin(std::string& out) const override {
     out += "site,latitude,longitude,height_m,satellite,catalogue_number,position_east,band,azimuth";
     if (context_.magnetic) out += ",magnetic_azimuth";
-    out += ",elevation,apparent_elevation,range_km,delay_ms,skew,inclination,swing_azimuth,"
-           "swing_elevation";
+    out +=
+        ",elevation,apparent_elevation,range_km,delay_ms,skew,inclination,swing_azimuth,"
+        "swing_elevation";
     if (context_.horizon) out += ",horizon_elevation,blocked";
     out += "\r\n";
   }

@@ -4,7 +4,6 @@
 // declination, swing of a satellite that is not inclined) or null (apparent
 // elevation out of radio sight).
 #include <nlohmann/json.hpp>
-
 #include <utility>
 
 #include "report/number_format.h"
@@ -14,7 +13,7 @@ namespace aimchart::report {
 
 namespace {
 
-nlohmann::json optionalNumber(const std::optional<double>& value, int decimals) {
+nlohmann::ordered_json optionalNumber(const std::optional<double>& value, int decimals) {
   if (!value) return nullptr;
   return roundedTo(*value, decimals);
 }
@@ -24,29 +23,31 @@ class JsonWriter final : public LookWriter {
   explicit JsonWriter(ReportContext context) : context_(std::move(context)) {}
 
   void begin(std::string& out) const override {
-    nlohmann::json heading = {{"date", utcTimestamp(context_.utcSeconds)},
-                              {"catalogue", context_.catalogue}};
-    heading["magneticModel"] =
-        context_.magnetic ? nlohmann::json(context_.magneticModel) : nlohmann::json(nullptr);
-    std::string text = heading.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    nlohmann::ordered_json heading = {{"date", utcTimestamp(context_.utcSeconds)},
+                                      {"catalogue", context_.catalogue}};
+    heading["magneticModel"] = context_.magnetic ? nlohmann::ordered_json(context_.magneticModel)
+                                                 : nlohmann::ordered_json(nullptr);
+    std::string text =
+        heading.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     text.pop_back();  // the closing brace; the sites follow
     out += text;
     out += ",\"sites\":[";
   }
 
   void site(const SiteReport& report, std::size_t index, std::string& out) const override {
-    nlohmann::json satellites = nlohmann::json::array();
+    nlohmann::ordered_json satellites = nlohmann::ordered_json::array();
     for (const auto& row : report.rows) {
       const auto& satellite = report.satellites[row.satellite];
-      nlohmann::json entry = {{"name", satellite.name},
-                              {"position", roundedTo(satellite.longitudeEast, 3)},
-                              {"band", satellite.band},
-                              {"azimuth", roundedTo(row.azimuth, 3)},
-                              {"elevation", roundedTo(row.elevation, 3)},
-                              {"apparentElevation", optionalNumber(row.apparentElevation, 3)},
-                              {"rangeKm", roundedTo(row.rangeKm, 3)},
-                              {"delayMs", roundedTo(row.delayMs, 4)},
-                              {"skew", roundedTo(row.skew, 3)}};
+      nlohmann::ordered_json entry = {
+          {"name", satellite.name},
+          {"position", roundedTo(satellite.longitudeEast, 3)},
+          {"band", satellite.band},
+          {"azimuth", roundedTo(row.azimuth, 3)},
+          {"elevation", roundedTo(row.elevation, 3)},
+          {"apparentElevation", optionalNumber(row.apparentElevation, 3)},
+          {"rangeKm", roundedTo(row.rangeKm, 3)},
+          {"delayMs", roundedTo(row.delayMs, 4)},
+          {"skew", roundedTo(row.skew, 3)}};
       if (satellite.catalogueNumber) entry["catalogueNumber"] = *satellite.catalogueNumber;
       if (context_.magnetic) entry["magneticAzimuth"] = optionalNumber(row.magneticAzimuth, 3);
       if (satellite.inclination) entry["inclination"] = roundedTo(*satellite.inclination, 3);
@@ -60,15 +61,14 @@ class JsonWriter final : public LookWriter {
       }
       satellites.push_back(std::move(entry));
     }
-    const nlohmann::json site = {
-        {"name", report.site.name},
-        {"latitude", roundedTo(report.site.latitude, 6)},
-        {"longitude", roundedTo(report.site.longitude, 6)},
-        {"height", roundedTo(report.site.height, 1)},
-        {"declination", optionalNumber(report.declination, 3)},
-        {"satellites", std::move(satellites)}};
+    const nlohmann::ordered_json site = {{"name", report.site.name},
+                                         {"latitude", roundedTo(report.site.latitude, 6)},
+                                         {"longitude", roundedTo(report.site.longitude, 6)},
+                                         {"height", roundedTo(report.site.height, 1)},
+                                         {"declination", optionalNumber(report.declination, 3)},
+                                         {"satellites", std::move(satellites)}};
     if (index > 0) out += ',';
-    out += site.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    out += site.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   }
 
   void end(std::string& out) const override { out += "]}\n"; }

@@ -59,7 +59,8 @@ class TextWriter final : public LookWriter {
     for (const auto& row : report.rows) table.push_back(cells(report, row));
     std::vector<std::size_t> widths(table.front().size(), 0);
     for (const auto& line : table) {
-      for (std::size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], width(line[i].text));
+      for (std::size_t i = 0; i < line.size(); ++i)
+        widths[i] = std::max(widths[i], width(line[i].text));
     }
     for (const auto& line : table) {
       std::string text;
@@ -138,7 +139,8 @@ class TextWriter final : public LookWriter {
     std::string notes;
     if (row.swing) notes = "inclined " + fixed(satellite.inclination.value_or(0), 2);
     if (row.blocked) notes += notes.empty() ? "blocked" : ", blocked";
-    if (!row.apparentElevation) notes += notes.empty() ? "below radio horizon" : ", below radio horizon";
+    if (!row.apparentElevation)
+      notes += notes.empty() ? "below radio horizon" : ", below radio horizon";
     line.push_back({notes, false});
     return line;
   }

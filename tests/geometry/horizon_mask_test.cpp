@@ -11,10 +11,10 @@ TEST(HorizonMask, LinearBetweenPointsAndRoundThroughNorth) {
   struct Case {
     double azimuth, elevation;
   };
-  for (const Case& c : {Case{90, 5}, Case{135, 8.5}, Case{180, 12}, Case{225, 7.5}, Case{270, 3},
-                        // 270:3 to 90+360:5 across north
-                        Case{0, 4}, Case{360, 4}, Case{315, 3.5}, Case{45, 4.5}, Case{-45, 3.5},
-                        Case{405, 4.5}}) {
+  for (const Case& c :
+       {Case{90, 5}, Case{135, 8.5}, Case{180, 12}, Case{225, 7.5}, Case{270, 3},
+        // 270:3 to 90+360:5 across north
+        Case{0, 4}, Case{360, 4}, Case{315, 3.5}, Case{45, 4.5}, Case{-45, 3.5}, Case{405, 4.5}}) {
     EXPECT_NEAR(mask.elevationAt(c.azimuth), c.elevation, 1e-12) << c.azimuth;
   }
 }

@@ -45,8 +45,8 @@ TEST(LookReference, AnglesAndRangesAgreeWithTheIndependentTable) {
   for (const auto& ref : rows) {
     const SiteFrame frame(Site{"", ref.latitude, ref.longitude, ref.height});
     const Direction seen = direction(frame.toLocal(geostationaryPosition(ref.satellite)));
-    SCOPED_TRACE(testing::Message() << ref.latitude << "," << ref.longitude << " sat "
-                                    << ref.satellite);
+    SCOPED_TRACE(testing::Message()
+                 << ref.latitude << "," << ref.longitude << " sat " << ref.satellite);
     EXPECT_NEAR(seen.elevation, ref.elevation, 0.001);
     // Straight up or down the azimuth means nothing.
     if (std::abs(ref.elevation) < 89.99) {
@@ -72,6 +72,16 @@ TEST(Direction, AzimuthIsClockwiseFromNorthInZeroTo360) {
     EXPECT_NEAR(azimuth, c.azimuth, 1e-12);
     EXPECT_GE(azimuth, 0.0);
     EXPECT_LT(azimuth, 360.0);
+  }
+}
+
+TEST(Direction, SignedAngleIsInMinus180To180) {
+  struct Case {
+    double in, out;
+  };
+  for (const Case& c : {Case{0, 0}, Case{179.5, 179.5}, Case{180, -180}, Case{-180, -180},
+                        Case{540, -180}, Case{359.5, -0.5}, Case{-190, 170}, Case{-719, 1}}) {
+    EXPECT_DOUBLE_EQ(signedAngle(c.in), c.out) << c.in;
   }
 }
 

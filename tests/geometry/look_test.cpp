@@ -87,7 +87,8 @@ TEST(SiteLooker, MagneticAzimuthWrapsAroundNorth) {
 TEST(SiteLooker, SkylineBlocksWhatIsBelowIt) {
   const auto given = tracks({{-97, {}}, {-139, {}}});
   // Buildings in the south-west up to 30 degrees, open in the west.
-  const SiteLooker looker(kentucky, std::nullopt, HorizonMask({{190, 30}, {230, 30}, {240, 0}, {350, 0}}));
+  const SiteLooker looker(kentucky, std::nullopt,
+                          HorizonMask({{190, 30}, {230, 30}, {240, 0}, {350, 0}}));
   const SatelliteLook south = looker.look(given[0], 0);  // az 198, el 44
   const SatelliteLook west = looker.look(given[1], 1);   // az 245.5, el 19.8
   EXPECT_NEAR(*south.horizonElevation, 30, 1e-9);
@@ -112,8 +113,10 @@ TEST(SiteLooker, InclinedSatellitesSwingOverTheDay) {
   const double s = std::sin(3 * M_PI / 180);
   const double l = -97 * M_PI / 180;
   const SiteFrame frame(kentucky);
-  const Direction north = direction(frame.toLocal({r * c * std::cos(l), r * c * std::sin(l), r * s}));
-  const Direction south = direction(frame.toLocal({r * c * std::cos(l), r * c * std::sin(l), -r * s}));
+  const Direction north =
+      direction(frame.toLocal({r * c * std::cos(l), r * c * std::sin(l), r * s}));
+  const Direction south =
+      direction(frame.toLocal({r * c * std::cos(l), r * c * std::sin(l), -r * s}));
   EXPECT_NEAR(inclined.swing->elevation, std::abs(north.elevation - south.elevation) / 2, 0.01);
   EXPECT_NEAR(inclined.swing->azimuth, std::abs(north.azimuth - south.azimuth) / 2, 0.01);
   EXPECT_GT(inclined.swing->elevation, 2.0);
@@ -121,7 +124,8 @@ TEST(SiteLooker, InclinedSatellitesSwingOverTheDay) {
 
 TEST(SiteLooker, RowsDoNotTouchTheHeapOnceTheBufferHasGrown) {
   std::vector<Given> given;
-  for (int i = 0; i < 100; ++i) given.push_back({-179.0 + 3.6 * i, i % 3 == 0 ? std::optional(1.5) : std::nullopt});
+  for (int i = 0; i < 100; ++i)
+    given.push_back({-179.0 + 3.6 * i, i % 3 == 0 ? std::optional(1.5) : std::nullopt});
   const auto all = tracks(given);
   const SiteLooker looker(kentucky, 1.0, HorizonMask({{0, 5}, {180, 10}}));
   std::vector<SatelliteLook> rows;

@@ -114,9 +114,9 @@ TEST(MagneticModel, ErrorsNameTheFile) {
 }
 
 TEST(DecimalYear, FractionOfTheUtcYear) {
-  EXPECT_DOUBLE_EQ(decimalYear(1735689600), 2025.0);           // 2025-01-01T00:00:00Z
+  EXPECT_DOUBLE_EQ(decimalYear(1735689600), 2025.0);  // 2025-01-01T00:00:00Z
   EXPECT_DOUBLE_EQ(decimalYear(1735689600 + 182.5 * 86400), 2025.5);
-  EXPECT_DOUBLE_EQ(decimalYear(1893456000), 2030.0);           // 2030-01-01T00:00:00Z
+  EXPECT_DOUBLE_EQ(decimalYear(1893456000), 2030.0);  // 2030-01-01T00:00:00Z
   EXPECT_DOUBLE_EQ(decimalYear(1893456000 - 1), 2030.0 - 1.0 / (365 * 86400.0));
   EXPECT_DOUBLE_EQ(decimalYear(1704067200 + 183 * 86400), 2024.5);  // leap year, 2024-07-02
   EXPECT_DOUBLE_EQ(decimalYear(-86400), 1970.0 - 1.0 / 365);

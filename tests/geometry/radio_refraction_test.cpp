@@ -21,7 +21,8 @@ TEST(RadioRefraction, AgreesWithTheInverseFitOfTheRecommendation) {
     for (const double geometric : {0.0, 1.0, 2.0, 5.0, 10.0, 20.0, 45.0, 89.0}) {
       const double apparent = *refraction.apparentElevation(geometric);
       const double back = apparent - tauFromApparent(height / 1000.0, apparent);
-      EXPECT_NEAR(back, geometric, geometric < 10 ? 0.015 : 0.005) << height << " m, " << geometric << " deg";
+      EXPECT_NEAR(back, geometric, geometric < 10 ? 0.015 : 0.005)
+          << height << " m, " << geometric << " deg";
     }
   }
 }
@@ -37,7 +38,8 @@ TEST(RadioRefraction, SizeAtSeaLevelAndHeight) {
   // Thinner air above bends less.
   EXPECT_LT(*RadioRefraction(2000).apparentElevation(5), *seaLevel.apparentElevation(5));
   // Heights are held to the recommendation's 0 to 3 km.
-  EXPECT_EQ(*RadioRefraction(5000).apparentElevation(5), *RadioRefraction(3000).apparentElevation(5));
+  EXPECT_EQ(*RadioRefraction(5000).apparentElevation(5),
+            *RadioRefraction(3000).apparentElevation(5));
   EXPECT_EQ(*RadioRefraction(-400).apparentElevation(5), *seaLevel.apparentElevation(5));
 }
 
