@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/direction.h"
-#include "support/heap_allocations.h"
+#include "fakes/heap_allocations.h"
 
 namespace aimchart::geometry {
 namespace {

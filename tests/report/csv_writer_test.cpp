@@ -6,7 +6,7 @@
 #include <string>
 
 #include "report/report_fixture.h"
-#include "support/csv_reader.h"
+#include "fakes/csv_reader.h"
 
 namespace aimchart::report {
 namespace {
