@@ -9,10 +9,9 @@ namespace aimchart {
 namespace {
 
 // The 32 orbital positions of the built-in satellites, degrees West.
-constexpr double BuiltInPositions[] = {69,  72,    74,  76,  81,    82,    85,  85,
-                                       87,  91,    91,  93.5, 95,   96,    99,  99,
-                                       103, 104.5, 105, 110, 110.5, 113.5, 117.5, 120,
-                                       122.5, 123, 125, 128, 131,  134,   139, 143};
+constexpr double BuiltInPositions[] = {
+    69,  72,    74,  76,  81,    82,    85,    85,  87,    91,  91,  93.5, 95,  96,  99,  99,
+    103, 104.5, 105, 110, 110.5, 113.5, 117.5, 120, 122.5, 123, 125, 128,  131, 134, 139, 143};
 
 std::vector<catalogue::Satellite> builtInSatellites() {
   std::vector<catalogue::Satellite> satellites;

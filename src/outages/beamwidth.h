@@ -19,6 +19,8 @@ double beamwidthForDish(double diameterMetres, double frequencyGHz);
 
 // The Sun's centre is in the beam, for the outage report, while it lies within
 // half the beamwidth plus the Sun's radius of the satellite's direction.
-constexpr double outageRadius(double beamwidth) { return beamwidth / 2 + SunRadius; }
+constexpr double outageRadius(double beamwidth) {
+  return beamwidth / 2 + SunRadius;
+}
 
 }  // namespace aimchart::outages

@@ -28,7 +28,9 @@ constexpr double PeakWindow = 60;
 // nearest approach is closer than the difference by far less than this.
 constexpr double DailyTestMargin = 1e-4;
 
-double wrapAngle(double angle) { return std::remainder(angle, 2 * Pi); }
+double wrapAngle(double angle) {
+  return std::remainder(angle, 2 * Pi);
+}
 
 // The instant between `outside` (separation at or beyond the radius) and
 // `inside` (below it) where the separation reaches the radius.

@@ -21,8 +21,8 @@ namespace aimchart::outages {
 // (bisection), each to a hundredth of a second.
 class OutageSearch {
  public:
-  // Throws std::invalid_argument for a beamwidth outside 0 (excluded) to
-  // LargestBeamwidth.
+  // The Sun track must outlive the search. Throws std::invalid_argument for a
+  // beamwidth outside 0 (excluded) to LargestBeamwidth.
   OutageSearch(const SunTrack& sun, geometry::Site site, double beamwidth);
 
   [[nodiscard]] SatelliteOutages satellite(const catalogue::Satellite& satellite) const;

@@ -43,8 +43,12 @@ Period Period::between(year_month_day from, year_month_day to) {
   return Period{first, last};
 }
 
-double Period::beginSeconds() const { return midnightSeconds(first); }
+double Period::beginSeconds() const {
+  return midnightSeconds(first);
+}
 
-double Period::endSeconds() const { return midnightSeconds(last + std::chrono::days{1}); }
+double Period::endSeconds() const {
+  return midnightSeconds(last + std::chrono::days{1});
+}
 
 }  // namespace aimchart::outages

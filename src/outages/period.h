@@ -19,7 +19,9 @@ struct Period {
   // POSIX seconds of the first day's midnight and of the midnight after the last day.
   [[nodiscard]] double beginSeconds() const;
   [[nodiscard]] double endSeconds() const;
-  [[nodiscard]] bool contains(std::chrono::sys_days day) const { return first <= day && day <= last; }
+  [[nodiscard]] bool contains(std::chrono::sys_days day) const {
+    return first <= day && day <= last;
+  }
 };
 
 // The years the Sun's ephemeris is made for and UTC is defined in.

@@ -45,7 +45,8 @@ Vector3 apparentSunCirs(double utcSeconds) {
   // The Sun as seen from the Earth's centre: the heliocentric Earth reversed,
   // then displaced by the aberration of the Earth's barycentric velocity.
   double toSun[3] = {-heliocentric[0][0], -heliocentric[0][1], -heliocentric[0][2]};
-  const double distance = std::sqrt(toSun[0] * toSun[0] + toSun[1] * toSun[1] + toSun[2] * toSun[2]);
+  const double distance =
+      std::sqrt(toSun[0] * toSun[0] + toSun[1] * toSun[1] + toSun[2] * toSun[2]);
   for (double& component : toSun) component /= distance;
   double velocity[3];  // in units of the speed of light
   double speedSquared = 0;

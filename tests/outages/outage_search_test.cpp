@@ -43,8 +43,8 @@ double parseInstant(const std::string& text) {
   if (std::sscanf(text.c_str() + 11, "%d:%d:%d", &hour, &minute, &second) != 3) {
     throw std::runtime_error("not an instant: " + text);
   }
-  return static_cast<double>(parseDay(text).time_since_epoch().count()) * 86400.0 +
-         hour * 3600.0 + minute * 60.0 + second;
+  return static_cast<double>(parseDay(text).time_since_epoch().count()) * 86400.0 + hour * 3600.0 +
+         minute * 60.0 + second;
 }
 
 std::string isoDay(sys_days day) {
@@ -133,10 +133,9 @@ struct WorkedDay {
 TEST(OutageSearch, TheWorkedFigure) {
   const SunTrack sun(Period::year(2027));
   const geometry::Site site{"Kentucky", 38.0, -85.5, 0};
-  const std::vector<std::string> wideDays = {"2027-03-03", "2027-03-04", "2027-03-05",
-                                             "2027-03-06", "2027-03-07", "2027-10-06",
-                                             "2027-10-07", "2027-10-08", "2027-10-09",
-                                             "2027-10-10"};
+  const std::vector<std::string> wideDays = {"2027-03-03", "2027-03-04", "2027-03-05", "2027-03-06",
+                                             "2027-03-07", "2027-10-06", "2027-10-07", "2027-10-08",
+                                             "2027-10-09", "2027-10-10"};
   struct Beam {
     double beamwidth;
     double longestMinutes;
@@ -192,7 +191,8 @@ TEST(OutageSearch, SatellitesBelowTheHorizonAreNotSearched) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.site.name);
-    const SatelliteOutages found = OutageSearch(sun, c.site, 1.5).satellite(satelliteAt(c.satellite));
+    const SatelliteOutages found =
+        OutageSearch(sun, c.site, 1.5).satellite(satelliteAt(c.satellite));
     EXPECT_FALSE(found.aboveHorizon);
     EXPECT_LT(found.elevation, 0);
     EXPECT_TRUE(found.outages.empty());
@@ -211,17 +211,22 @@ TEST(OutageSearch, ASiteUnderTheSatelliteSeesItAtTheZenith) {
 }
 
 TEST(OutageSearch, AnOutageAcrossMidnightBelongsToTheDayOfItsPeak) {
-  // A satellite whose outage falls around 00:00 UTC: on the equator at
-  // 180 E the Sun passes behind it at local noon, midnight UTC.
-  const Period period = Period::between(2027y / March / 21, 2027y / March / 21);
+  // On the equator at 178.25 W the Sun passes the satellite overhead a few
+  // minutes either side of 00:00 UTC in March: each outage starts the day
+  // before its peak. Of the period's two days, the outages peaking on them
+  // are listed, and neither the one peaking just before nor just after.
+  const Period period = Period::between(2027y / March / 20, 2027y / March / 21);
   const SunTrack sun(period);
   const SatelliteOutages found =
-      OutageSearch(sun, {"Date line", 0, 180.0, 0}, 1.5).satellite(satelliteAt(180.0));
-  ASSERT_FALSE(found.outages.empty());
-  for (const OutageRecord& outage : found.outages) {
-    EXPECT_TRUE(period.contains(outage.day));
-    EXPECT_GE(outage.peak, period.beginSeconds());
-    EXPECT_LT(outage.peak, period.endSeconds());
+      OutageSearch(sun, {"Date line", 0, -178.25, 0}, 1.5).satellite(satelliteAt(-178.25));
+  ASSERT_EQ(found.outages.size(), 2U);
+  const sys_days days[] = {sys_days{2027y / March / 20}, sys_days{2027y / March / 21}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const OutageRecord& outage = found.outages[i];
+    const double midnight = static_cast<double>(days[i].time_since_epoch().count()) * 86400.0;
+    EXPECT_EQ(outage.day, days[i]);
+    EXPECT_LT(outage.start, midnight);
+    EXPECT_GT(outage.peak, midnight);
   }
 }
 
