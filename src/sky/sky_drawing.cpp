@@ -41,7 +41,8 @@ Regions regionsOf(cairo_t* cr, const SkyScene& scene, Box area, double s) {
   regions.title = {area.x, area.y, area.width, titleHeight};
 
   useFont(cr, FontRole::text, s);
-  const double left = textWidth(cr, "−10°") + 0.8 * s;
+  // The elevation numbers, and the axis's name turned upright beside them.
+  const double left = textWidth(cr, "−10°") + 2.2 * s;
   const double right = 1.2 * s;
   const double bottom = 5.2 * s;
   regions.plot = {area.x + left, area.y + titleHeight, area.width - left - right,
@@ -237,8 +238,12 @@ void drawAxes(cairo_t* cr, const SkyLayout& layout, const Regions& regions) {
     showCentred(cr, windowX(frame, azimuth), regions.compassBaseline, kCompassPoints[index]);
   }
   useFont(cr, FontRole::text, s * 0.85);
-  showTextAt(cr, layout.area.x, regions.numbersBaseline, "az");
-  showTextAt(cr, layout.area.x, plot.y - 0.35 * s, "el");
+  const std::string elevation = "elevation";
+  cairo_save(cr);
+  cairo_translate(cr, layout.area.x + 0.9 * s, plot.y + plot.height / 2);
+  cairo_rotate(cr, -kPi / 2);
+  showCentred(cr, 0, 0, elevation);
+  cairo_restore(cr);
 }
 
 void drawTitle(cairo_t* cr, const SkyScene& scene, const Regions& regions, double s) {
@@ -337,6 +342,10 @@ void drawLegend(cairo_t* cr, const SkyLayout& layout, const Regions& regions) {
   cairo_fill(cr);
   x += swatch + 0.5 * s;
   caption("below the horizon");
+  // The azimuth axis's name, at the right end where there is room for it.
+  const std::string azimuth = "azimuth from true north";
+  const double azimuthX = regions.plot.right() - textWidth(cr, azimuth);
+  if (azimuthX > x) showTextAt(cr, azimuthX, baseline, azimuth);
 }
 
 }  // namespace
