@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "sky/sky_format.h"
 #include "sky/sky_frame.h"
 #include "sky/sky_scene.h"
 
 namespace aimchart::sky {
-
-enum class Paper { a4, letter };
 
 // Page width and height in points (1/72 inch), portrait.
 struct PaperSize {

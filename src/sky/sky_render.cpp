@@ -47,7 +47,7 @@ std::string renderSvg(const SkyScene& scene, double width, double height) {
     cairo_surface_finish(surface.get());
     checkCairo(surface.get(), "writing the SVG picture");
   }
-  return annotateSvg(svg, layout);
+  return annotateSvg(svg, layout, scene.title.empty() ? std::string() : scene.title.front());
 }
 
 std::string renderPng(const SkyScene& scene, int width, int height) {
@@ -83,6 +83,19 @@ std::string renderPdf(const SkyScene& scene, const PageTable& table, Paper paper
     checkCairo(surface.get(), "writing the PDF page");
   }
   return pdf;
+}
+
+std::string renderDocument(const SkyScene& scene, const PageTable& table, Format format,
+                           Paper paper) {
+  switch (format) {
+    case Format::svg:
+      return renderSvg(scene, kSvgWidth, kSvgHeight);
+    case Format::png:
+      return renderPng(scene, kPngWidth, kPngHeight);
+    case Format::pdf:
+      break;
+  }
+  return renderPdf(scene, table, paper);
 }
 
 }  // namespace aimchart::sky

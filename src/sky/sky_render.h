@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sky/sky_format.h"
 #include "sky/sky_page.h"
 #include "sky/sky_scene.h"
 
@@ -15,5 +16,16 @@ std::string renderPng(const SkyScene& scene, int width, int height);
 
 // The printable document: the picture and the look table on the paper.
 std::string renderPdf(const SkyScene& scene, const PageTable& table, Paper paper);
+
+// The sizes of the pictures when nobody asks for another.
+constexpr int kPngWidth = 1600;
+constexpr int kPngHeight = 1000;
+constexpr double kSvgWidth = 1200;
+constexpr double kSvgHeight = 750;
+
+// The document in a format: the picture alone at its usual size for SVG and
+// PNG, the page with the table for PDF.
+std::string renderDocument(const SkyScene& scene, const PageTable& table, Format format,
+                           Paper paper);
 
 }  // namespace aimchart::sky

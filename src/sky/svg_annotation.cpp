@@ -45,7 +45,7 @@ std::string escapeXml(const std::string& text) {
   return escaped;
 }
 
-std::string annotateSvg(const std::string& svg, const SkyLayout& layout) {
+std::string annotateSvg(const std::string& svg, const SkyLayout& layout, const std::string& title) {
   const std::size_t end = svg.rfind("</svg>");
   if (end == std::string::npos) throw std::runtime_error("the SVG document has no end tag");
   std::string marks = "<g id=\"satellites\" fill=\"none\" stroke=\"none\">\n";
@@ -63,6 +63,12 @@ std::string annotateSvg(const std::string& svg, const SkyLayout& layout) {
   marks += "</g>\n";
   std::string annotated = svg;
   annotated.insert(end, marks);
+  if (!title.empty()) {
+    const std::size_t root = annotated.find("<svg");
+    const std::size_t rootEnd = root == std::string::npos ? root : annotated.find('>', root);
+    if (rootEnd == std::string::npos) throw std::runtime_error("the SVG document has no root");
+    annotated.insert(rootEnd + 1, "\n<title>" + escapeXml(title) + "</title>");
+  }
   return annotated;
 }
 

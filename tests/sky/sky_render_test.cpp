@@ -213,5 +213,19 @@ TEST_P(PdfPage, ATableTooLongForOnePageRunsOntoMorePagesOfThePaper) {
   EXPECT_EQ(info.at("Page size"), GetParam().size);
 }
 
+TEST(RenderDocument, EachFormatItsOwnKindOfDocument) {
+  const SkyScene scene = testing::crowdedScene(40, -90, 10);
+  const PageTable table = lookTable(scene);
+  const std::string svg = renderDocument(scene, table, Format::svg, Paper::a4);
+  EXPECT_TRUE(testing::parseSvg(svg).wellFormed);
+  EXPECT_NE(svg.find("width=\"1200px\""), std::string::npos);
+  const testing::PngImage png =
+      testing::readPng(renderDocument(scene, table, Format::png, Paper::a4));
+  EXPECT_EQ(png.width, kPngWidth);
+  EXPECT_EQ(png.height, kPngHeight);
+  const auto info = testing::pdfInfo(renderDocument(scene, table, Format::pdf, Paper::letter));
+  EXPECT_EQ(info.at("Page size"), "612 x 792 pts (letter)");
+}
+
 }  // namespace
 }  // namespace aimchart::sky

@@ -46,6 +46,16 @@ TEST(AnnotateSvg, AddsOneElementPerSatelliteBeforeTheEnd) {
   EXPECT_EQ(annotated.substr(annotated.size() - 7), "</svg>\n");
 }
 
+TEST(AnnotateSvg, TheTitleComesFirstInTheRoot) {
+  const std::string svg = "<?xml version=\"1.0\"?>\n<svg width=\"1\">\n<g/></svg>";
+  const testing::SvgDocument document =
+      testing::parseSvg(annotateSvg(svg, layoutWith("A"), "Sky over <Home>"));
+  ASSERT_TRUE(document.wellFormed) << document.error;
+  ASSERT_GE(document.elements.size(), 2u);
+  EXPECT_EQ(document.elements[1].name, "title");
+  EXPECT_EQ(document.elements[1].parent, 0);
+}
+
 TEST(AnnotateSvg, ADocumentWithoutAnEndIsAnError) {
   EXPECT_THROW(annotateSvg("<svg>", layoutWith("A")), std::runtime_error);
 }
