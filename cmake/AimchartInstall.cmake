@@ -34,9 +34,7 @@ add_custom_target(aimchart_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/man/aimchart.1
 add_custom_target(aimchart_installed DEPENDS aimchart aimchart_manual)
 
 install(TARGETS aimchart RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(EXISTS ${PROJECT_SOURCE_DIR}/data/wmm-2025.json)
-  install(FILES data/wmm-2025.json DESTINATION ${AIMCHART_DATA_DESTINATION})
-endif()
+install(FILES data/wmm-2025.json DESTINATION ${AIMCHART_DATA_DESTINATION})
 install(FILES ${CMAKE_BINARY_DIR}/man/aimchart.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(TARGET aimchart_completions)
 # The completions, written by a tool that reads the program's own command-line
