@@ -67,6 +67,10 @@ std::vector<ElementSet> readGpJson(std::string_view text, Problems& problems) {
     problems.add(lineAt(text, error.byte == 0 ? 0 : error.byte - 1),
                  "not valid JSON (at byte " + std::to_string(error.byte) + ")");
     return sets;
+  } catch (const nlohmann::json::exception&) {
+    // A number beyond the range of a double.
+    problems.add(0, "not valid JSON (a number out of range)");
+    return sets;
   }
   if (!document.is_array()) {
     problems.add(1, "the JSON is not an array of element sets");

@@ -175,6 +175,8 @@ TEST(LoadCatalogue, ProblemsRefuseTheWholeFile) {
        Tle + Tle.substr(0, Tle.size() - 2) + "3\n" + Tle,
        {"6: bad checksum on TLE line 2: 3 given, 2 computed"}},
       {"JSON syntax", "[\n {\"OBJECT_NAME\": \"A\",\n  oops}\n]", {"3: not valid JSON (at byte 27)"}},
+      {"JSON number beyond a double", "[{\"MEAN_MOTION\": 1e999}]",
+       {"0: not valid JSON (a number out of range)"}},
       {"JSON not an array", "{\"OBJECT_NAME\": \"A\"}", {"1: the JSON is not an array of element sets"}},
       {"JSON problem at its object's line", "[\n" + Json.substr(1, Json.size() - 2) + ",\n  {\"OBJECT_NAME\": \"B\"},\n  7\n]",
        {"3: missing column EPOCH", "3: missing column MEAN_MOTION", "3: missing column ECCENTRICITY",
