@@ -38,8 +38,8 @@ Recognised recogniseFormat(std::string_view text) {
   for (std::string_view phrase : {"No GP data found", "Invalid query"}) {
     if (containsWord(head.substr(0, 200), phrase)) {
       return {CatalogueFormat::ErrorPage,
-              "the file is an error page of the source, not a catalogue: \"" +
-                  std::string(phrase) + "\""};
+              "the file is an error page of the source, not a catalogue: \"" + std::string(phrase) +
+                  "\""};
     }
   }
   if (head.front() == '<') {

@@ -86,8 +86,8 @@ CsvStep CsvReader::next(CsvRecord& record) {
           field += static_cast<char>(c);
         }
         if (lineBytes_ > limits_.maxLineBytes) {
-          return fail(line_, "the line is longer than " + std::to_string(limits_.maxLineBytes) +
-                                 " bytes");
+          return fail(line_,
+                      "the line is longer than " + std::to_string(limits_.maxLineBytes) + " bytes");
         }
       }
       const int after = peek();
@@ -101,15 +101,15 @@ CsvStep CsvReader::next(CsvRecord& record) {
         advance();
         field += static_cast<char>(c);
         if (lineBytes_ > limits_.maxLineBytes) {
-          return fail(line_, "the line is longer than " + std::to_string(limits_.maxLineBytes) +
-                                 " bytes");
+          return fail(line_,
+                      "the line is longer than " + std::to_string(limits_.maxLineBytes) + " bytes");
         }
       }
     }
     recordBytes += field.size();
     if (recordBytes > limits_.maxRecordBytes) {
-      return fail(line_, "the record is longer than " + std::to_string(limits_.maxRecordBytes) +
-                             " bytes");
+      return fail(line_,
+                  "the record is longer than " + std::to_string(limits_.maxRecordBytes) + " bytes");
     }
     record.fields.push_back(std::move(field));
     field.clear();

@@ -20,7 +20,7 @@ struct CsvRecord {
 };
 
 struct CsvLimits {
-  std::size_t maxLineBytes = 4096;      // one physical line, its line end not counted
+  std::size_t maxLineBytes = 4096;     // one physical line, its line end not counted
   std::size_t maxRecordBytes = 65536;  // all the field bytes of one record
 };
 

@@ -39,8 +39,7 @@ double meanLongitudeRate(const ElementSet& elements) {
   const double d0 = 0.75 * J2 * con41 / (beta * beta2) / (a0 * a0);
   const double brouwer = kozai / (1 + d0);
   const double semiMajorAxis = std::pow(ke / brouwer, 2.0 / 3.0);
-  const double factor =
-      1.5 * J2 * brouwer / (semiMajorAxis * semiMajorAxis * beta2 * beta2);
+  const double factor = 1.5 * J2 * brouwer / (semiMajorAxis * semiMajorAxis * beta2 * beta2);
   const double anomalyRate = brouwer + 0.5 * factor * beta * con41;
   const double perigeeRate = -0.5 * factor * (1 - 5 * cosine * cosine);
   const double nodeRate = -factor * cosine;
@@ -48,8 +47,7 @@ double meanLongitudeRate(const ElementSet& elements) {
 }
 
 bool isGeostationary(const ElementSet& elements) {
-  return elements.meanMotion >= 0.99 && elements.meanMotion <= 1.01 &&
-         elements.eccentricity < 0.01;
+  return elements.meanMotion >= 0.99 && elements.meanMotion <= 1.01 && elements.eccentricity < 0.01;
 }
 
 double wrapLongitude(double degrees) {
@@ -65,8 +63,8 @@ double longitudeEastAt(const ElementSet& elements, double utc) {
   const double days = std::floor(elements.epoch / SecondsPerDay);
   const double fraction = (elements.epoch - days * SecondsPerDay) / SecondsPerDay;
   const double gmst = eraGmst82(PosixEpochJulianDate + days, fraction) * DegreesPerRadian;
-  const double atEpoch = elements.ascendingNode + elements.argumentOfPerigee +
-                         elements.meanAnomaly - gmst;
+  const double atEpoch =
+      elements.ascendingNode + elements.argumentOfPerigee + elements.meanAnomaly - gmst;
   const double ageDays = (utc - elements.epoch) / SecondsPerDay;
   const double drift = (meanLongitudeRate(elements) - SiderealRevolutionsPerDay) * 360 * ageDays;
   return wrapLongitude(std::fmod(atEpoch, 360.0) + std::fmod(drift, 360.0));
@@ -94,8 +92,8 @@ std::optional<double> isoEpoch(std::string_view text) {
   text = trimmed(text);
   if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) text.remove_suffix(1);
   // YYYY-MM-DDTHH:MM:SS[.fraction]
-  if (text.size() < 19 || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ') ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() < 19 || text[4] != '-' || text[7] != '-' ||
+      (text[10] != 'T' && text[10] != ' ') || text[13] != ':' || text[16] != ':') {
     return std::nullopt;
   }
   const auto year = wholeNumberField(text.substr(0, 4));
@@ -108,8 +106,9 @@ std::optional<double> isoEpoch(std::string_view text) {
   if (*hour > 23 || *minute > 59 || *second < 0 || *second >= 61 || text[17] == '-') {
     return std::nullopt;
   }
-  const double fraction = (static_cast<double>(*hour) * 3600 + static_cast<double>(*minute) * 60 +
-                           *second) / SecondsPerDay;
+  const double fraction =
+      (static_cast<double>(*hour) * 3600 + static_cast<double>(*minute) * 60 + *second) /
+      SecondsPerDay;
   return posixSeconds(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day),
                       fraction);
 }

@@ -14,8 +14,8 @@ namespace aimchart::catalogue {
 struct ElementSet {
   std::string name;
   std::optional<std::uint32_t> catalogueNumber;
-  double epoch = 0;          // UTC, POSIX seconds
-  double meanMotion = 0;     // revolutions a day
+  double epoch = 0;       // UTC, POSIX seconds
+  double meanMotion = 0;  // revolutions a day
   double eccentricity = 0;
   double inclination = 0;
   double ascendingNode = 0;  // right ascension of the ascending node

@@ -1,7 +1,6 @@
 #include "catalogue/gp_json.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "catalogue/omm_record.h"

@@ -54,8 +54,8 @@ LoadResult loadCatalogue(std::string_view bytes, std::string_view file, double u
   }
   if (problems.empty() && catalogue.satellites.empty()) {
     if (result.skipped > 0) {
-      problems.add(0, "none of its " + std::to_string(result.skipped) +
-                          " element sets is geostationary");
+      problems.add(
+          0, "none of its " + std::to_string(result.skipped) + " element sets is geostationary");
     } else {
       problems.add(0, "no satellite in the file");
     }

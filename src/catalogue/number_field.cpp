@@ -18,8 +18,8 @@ std::optional<double> numberField(std::string_view text) {
   // Only the characters of a decimal number: from_chars alone would take
   // "inf", "nan" and hexadecimal digits after "0x"-less text.
   for (char c : text) {
-    const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' ||
-                         c == 'E';
+    const bool allowed =
+        (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
     if (!allowed) return std::nullopt;
   }
   double value = 0;

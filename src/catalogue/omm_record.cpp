@@ -37,7 +37,8 @@ std::optional<ElementSet> ommElements(const OmmField& field, long line, Problems
   elements.ascendingNode = number("RA_OF_ASC_NODE");
   elements.argumentOfPerigee = number("ARG_OF_PERICENTER");
   elements.meanAnomaly = number("MEAN_ANOMALY");
-  if (const auto catalogueText = field("NORAD_CAT_ID"); catalogueText && !trimmed(*catalogueText).empty()) {
+  if (const auto catalogueText = field("NORAD_CAT_ID");
+      catalogueText && !trimmed(*catalogueText).empty()) {
     const auto catalogueNumber = wholeNumberField(*catalogueText);
     if (!catalogueNumber || *catalogueNumber > 999999999) {
       problems.add(line, "NORAD_CAT_ID is not a catalogue number: \"" + *catalogueText + "\"");

@@ -16,8 +16,8 @@ using OmmField = std::function<std::optional<std::string>(std::string_view keywo
 
 // The keywords an element set cannot do without.
 inline constexpr std::string_view OmmRequired[] = {
-    "OBJECT_NAME",   "EPOCH",          "MEAN_MOTION",       "ECCENTRICITY",
-    "INCLINATION",   "RA_OF_ASC_NODE", "ARG_OF_PERICENTER", "MEAN_ANOMALY",
+    "OBJECT_NAME", "EPOCH",          "MEAN_MOTION",       "ECCENTRICITY",
+    "INCLINATION", "RA_OF_ASC_NODE", "ARG_OF_PERICENTER", "MEAN_ANOMALY",
 };
 
 // The element set of one OMM record (NORAD_CAT_ID optional), or nothing

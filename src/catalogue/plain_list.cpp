@@ -108,9 +108,11 @@ std::vector<Satellite> readPlainList(std::string_view text, Problems& problems) 
         inclination && !inclination->empty()) {
       const std::optional<double> degrees = numberField(*inclination);
       if (!degrees) {
-        problems.add(line, "the inclination is not a number: \"" + std::string(*inclination) + "\"");
+        problems.add(line,
+                     "the inclination is not a number: \"" + std::string(*inclination) + "\"");
       } else if (*degrees < 0 || *degrees > 180) {
-        problems.add(line, "the inclination is out of range: \"" + std::string(*inclination) + "\"");
+        problems.add(line,
+                     "the inclination is out of range: \"" + std::string(*inclination) + "\"");
       } else {
         satellite.inclination = *degrees;
       }

@@ -72,8 +72,8 @@ std::optional<ElementSet> readPair(std::string_view name, const Line& first, con
     problems.add(first.number, "the catalogue number is not a number: \"" +
                                    std::string(columns(first.text, 3, 7)) + "\"");
   } else if (secondNumber != elements.catalogueNumber) {
-    problems.add(second.number, "the catalogue number differs from line " +
-                                    std::to_string(first.number));
+    problems.add(second.number,
+                 "the catalogue number differs from line " + std::to_string(first.number));
   }
 
   const std::string_view yearText = columns(first.text, 19, 20);
@@ -143,7 +143,8 @@ std::optional<std::uint32_t> alpha5Number(std::string_view field) {
     int code = 10 + (lead - 'A');
     if (lead > 'I') --code;
     if (lead > 'O') --code;
-    return static_cast<std::uint32_t>(code * 10000 + *wholeNumberField(field.substr(1)));
+    return static_cast<std::uint32_t>(static_cast<long>(code) * 10000 +
+                                      *wholeNumberField(field.substr(1)));
   }
   std::string_view digits = field;
   while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);

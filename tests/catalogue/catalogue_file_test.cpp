@@ -1,11 +1,11 @@
 #include "catalogue/catalogue_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace aimchart::catalogue {
 namespace {
@@ -24,8 +24,8 @@ TEST(CatalogueFile, AFileThatCannotBeReadIsRefused) {
 }
 
 TEST(CatalogueFile, ReadsAndLoadsAFile) {
-  const std::string path = ::testing::TempDir() + "catalogue_file_test_" +
-                           std::to_string(::getpid()) + ".csv";
+  const std::string path =
+      ::testing::TempDir() + "catalogue_file_test_" + std::to_string(::getpid()) + ".csv";
   std::ofstream(path) << "name,longitude\nSES-1,101W\n";
   const LoadResult result = loadCatalogueFile(path, 0);
   std::remove(path.c_str());

@@ -20,8 +20,8 @@ std::vector<std::string> steps(CsvReader& reader) {
       out.push_back("E" + std::to_string(step.line) + " " + step.what);
       continue;
     }
-    std::string text = "L" + std::to_string(record.firstLine) + "-" +
-                       std::to_string(record.lastLine) + " ";
+    std::string text =
+        "L" + std::to_string(record.firstLine) + "-" + std::to_string(record.lastLine) + " ";
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
       text += (i == 0 ? "" : "|") + record.fields[i];
     }
@@ -63,8 +63,12 @@ TEST(CsvReader, RecordsFieldsAndLines) {
 
 TEST(CsvReader, ErrorsNameTheLineAndTheReadingGoesOn) {
   const Case cases[] = {
-      {"NUL byte", std::string("a,b\nc,\0d\ne\n", 11), {"L1-1 a|b", "E2 a NUL byte in the line", "L3-3 e"}},
-      {"NUL inside quotes", std::string("\"c\0\"\ne\n", 7), {"E1 a NUL byte in the line", "L2-2 e"}},
+      {"NUL byte",
+       std::string("a,b\nc,\0d\ne\n", 11),
+       {"L1-1 a|b", "E2 a NUL byte in the line", "L3-3 e"}},
+      {"NUL inside quotes",
+       std::string("\"c\0\"\ne\n", 7),
+       {"E1 a NUL byte in the line", "L2-2 e"}},
       {"unterminated quote runs to the end",
        "a\n\"open,\nmore\n",
        {"L1-1 a", "E2 a quoted field is not closed before the end"}},
@@ -85,9 +89,9 @@ TEST(CsvReader, LinesAndRecordsAreBounded) {
   CsvLimits limits;
   limits.maxLineBytes = 8;
   limits.maxRecordBytes = 12;
-  EXPECT_EQ(steps("12345678\n123456789,x\nok\n", limits),
-            (std::vector<std::string>{"L1-1 12345678", "E2 the line is longer than 8 bytes",
-                                      "L3-3 ok"}));
+  EXPECT_EQ(
+      steps("12345678\n123456789,x\nok\n", limits),
+      (std::vector<std::string>{"L1-1 12345678", "E2 the line is longer than 8 bytes", "L3-3 ok"}));
   // A quoted field over several short lines still counts for the record.
   EXPECT_EQ(steps("\"1234567\n1234567\n1\"\nok\n", limits),
             (std::vector<std::string>{"E3 the record is longer than 12 bytes", "L4-4 ok"}));

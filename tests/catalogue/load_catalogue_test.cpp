@@ -27,7 +27,8 @@ const std::string GpLowOrbit =
     "ISS (ZARYA),1998-067A,2026-12-18T11:00:00,15.5,.0006703,51.6416,247.4627,130.536,325.0288,0,"
     "U,25544,999,56353,.0001,.00002,0\r\n";
 const std::string Json =
-    "[{\"OBJECT_NAME\":\"SES-1\",\"OBJECT_ID\":\"2010-016A\",\"EPOCH\":\"2026-12-18T13:10:00.106176\","
+    "[{\"OBJECT_NAME\":\"SES-1\",\"OBJECT_ID\":\"2010-016A\",\"EPOCH\":\"2026-12-18T13:10:00."
+    "106176\","
     "\"MEAN_MOTION\":1.0027217,\"ECCENTRICITY\":0.0002345,\"INCLINATION\":0.0213,"
     "\"RA_OF_ASC_NODE\":91.4512,\"ARG_OF_PERICENTER\":262.1034,\"MEAN_ANOMALY\":190.1097,"
     "\"NORAD_CAT_ID\":36516}]";
@@ -63,7 +64,8 @@ TEST(LoadCatalogue, EveryGpFormatGivesTheSameSatellite) {
       {"3LE with a byte-order mark", Bom + Tle},
       {"TLE without the name line", Tle.substr(6)},
       {"GP CSV", GpHeader + GpRow},
-      {"GP CSV with a byte-order mark and LF", Bom + GpHeader.substr(0, GpHeader.size() - 2) + "\n" + GpRow},
+      {"GP CSV with a byte-order mark and LF",
+       Bom + GpHeader.substr(0, GpHeader.size() - 2) + "\n" + GpRow},
       {"GP JSON", Json},
       {"GP JSON with strings", Bom + JsonStrings},
   };
@@ -107,7 +109,8 @@ TEST(LoadCatalogue, TheGeostationaryLimits) {
     const std::string csv =
         "OBJECT_NAME,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,"
         "ARG_OF_PERICENTER,MEAN_ANOMALY\nGOOD,2026-12-18T00:00:00,1.0027,.0001,0.1,10,20,30\n"
-        "OBJ,2026-12-18T00:00:00," + std::string(c.motion) + "," + c.eccentricity + ",0.1,10,20,30\n";
+        "OBJ,2026-12-18T00:00:00," +
+        std::string(c.motion) + "," + c.eccentricity + ",0.1,10,20,30\n";
     const LoadResult result = loadCatalogue(csv, "f", Epoch);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.catalogue->satellites.size(), c.kept ? 2u : 1u);
@@ -152,49 +155,67 @@ TEST(LoadCatalogue, ProblemsRefuseTheWholeFile) {
     std::string bytes;
     std::vector<std::string> problems;
   } cases[] = {
-      {"longitudes", "name,longitude\nA,181W\nB,-180.5\nC,12N\nD,-5E\nE,\nF,10W\n",
-       {"2: the longitude is out of range: \"181W\"", "3: the longitude is out of range: \"-180.5\"",
-        "4: the longitude is not a number: \"12N\"", "5: the longitude is not a number: \"-5E\"",
-        "6: the longitude is not a number: \"\""}},
-      {"missing column in a row", "name,band,longitude\nA,C\nB,Ku,10W\n",
+      {"longitudes",
+       "name,longitude\nA,181W\nB,-180.5\nC,12N\nD,-5E\nE,\nF,10W\n",
+       {"2: the longitude is out of range: \"181W\"",
+        "3: the longitude is out of range: \"-180.5\"", "4: the longitude is not a number: \"12N\"",
+        "5: the longitude is not a number: \"-5E\"", "6: the longitude is not a number: \"\""}},
+      {"missing column in a row",
+       "name,band,longitude\nA,C\nB,Ku,10W\n",
        {"2: missing column longitude"}},
       {"missing column in the header", "name,band\nA,C\n", {"1: missing column longitude"}},
-      {"empty name and bad inclination", "name,longitude,inclination\n,10W,\nB,10W,x\n",
+      {"empty name and bad inclination",
+       "name,longitude,inclination\n,10W,\nB,10W,x\n",
        {"2: the name is empty", "3: the inclination is not a number: \"x\""}},
-      {"broken quote", "name,longitude\n\"A\"x,10W\nB,10W\n",
+      {"broken quote",
+       "name,longitude\n\"A\"x,10W\nB,10W\n",
        {"2: a character after the closing quote of a field"}},
-      {"GP header lacks a keyword", "OBJECT_NAME,EPOCH,MEAN_MOTION\nX,2026-01-01T00:00:00,1\n",
+      {"GP header lacks a keyword",
+       "OBJECT_NAME,EPOCH,MEAN_MOTION\nX,2026-01-01T00:00:00,1\n",
        {"1: missing column ECCENTRICITY", "1: missing column INCLINATION",
         "1: missing column RA_OF_ASC_NODE", "1: missing column ARG_OF_PERICENTER",
         "1: missing column MEAN_ANOMALY"}},
-      {"GP field not a number", GpHeader + GpRow + "BAD,x,2026-12-18T00:00:00,one" + GpRow.substr(52),
+      {"GP field not a number",
+       GpHeader + GpRow + "BAD,x,2026-12-18T00:00:00,one" + GpRow.substr(52),
        {"3: MEAN_MOTION is not a number: \"one\""}},
-      {"GP epoch", GpHeader + "BAD,x,2026-13-18T00:00:00" + GpRow.substr(42),
+      {"GP epoch",
+       GpHeader + "BAD,x,2026-13-18T00:00:00" + GpRow.substr(42),
        {"2: EPOCH is not a date and time: \"2026-13-18T00:00:00\""}},
       {"TLE checksum among good sets",
        Tle + Tle.substr(0, Tle.size() - 2) + "3\n" + Tle,
        {"6: bad checksum on TLE line 2: 3 given, 2 computed"}},
-      {"JSON syntax", "[\n {\"OBJECT_NAME\": \"A\",\n  oops}\n]", {"3: not valid JSON (at byte 27)"}},
-      {"JSON number beyond a double", "[{\"MEAN_MOTION\": 1e999}]",
+      {"JSON syntax",
+       "[\n {\"OBJECT_NAME\": \"A\",\n  oops}\n]",
+       {"3: not valid JSON (at byte 27)"}},
+      {"JSON number beyond a double",
+       "[{\"MEAN_MOTION\": 1e999}]",
        {"0: not valid JSON (a number out of range)"}},
-      {"JSON not an array", "{\"OBJECT_NAME\": \"A\"}", {"1: the JSON is not an array of element sets"}},
-      {"JSON problem at its object's line", "[\n" + Json.substr(1, Json.size() - 2) + ",\n  {\"OBJECT_NAME\": \"B\"},\n  7\n]",
-       {"3: missing column EPOCH", "3: missing column MEAN_MOTION", "3: missing column ECCENTRICITY",
-        "3: missing column INCLINATION", "3: missing column RA_OF_ASC_NODE",
-        "3: missing column ARG_OF_PERICENTER", "3: missing column MEAN_ANOMALY",
-        "4: an array element that is not an object"}},
-      {"HTML error page", "\n<!DOCTYPE html><html><body>Bad Gateway</body></html>",
+      {"JSON not an array",
+       "{\"OBJECT_NAME\": \"A\"}",
+       {"1: the JSON is not an array of element sets"}},
+      {"JSON problem at its object's line",
+       "[\n" + Json.substr(1, Json.size() - 2) + ",\n  {\"OBJECT_NAME\": \"B\"},\n  7\n]",
+       {"3: missing column EPOCH", "3: missing column MEAN_MOTION",
+        "3: missing column ECCENTRICITY", "3: missing column INCLINATION",
+        "3: missing column RA_OF_ASC_NODE", "3: missing column ARG_OF_PERICENTER",
+        "3: missing column MEAN_ANOMALY", "4: an array element that is not an object"}},
+      {"HTML error page",
+       "\n<!DOCTYPE html><html><body>Bad Gateway</body></html>",
        {"0: the file is an HTML page (an error page of the source?), not a catalogue"}},
-      {"no data", Bom + "No GP data found\n",
+      {"no data",
+       Bom + "No GP data found\n",
        {"0: the file is an error page of the source, not a catalogue: \"No GP data found\""}},
-      {"invalid query", "Invalid query: \"GROUP=gоe\"",
+      {"invalid query",
+       "Invalid query: \"GROUP=gоe\"",
        {"0: the file is an error page of the source, not a catalogue: \"Invalid query\""}},
       {"empty", "", {"0: the file is empty"}},
       {"only a byte-order mark and blanks", Bom + " \r\n", {"0: the file is empty"}},
       {"header only", "name,longitude\n", {"0: no satellite in the file"}},
-      {"nothing geostationary", GpHeader + GpLowOrbit,
+      {"nothing geostationary",
+       GpHeader + GpLowOrbit,
        {"0: none of its 1 element sets is geostationary"}},
-      {"neither CSV nor TLE", "hello there\n",
+      {"neither CSV nor TLE",
+       "hello there\n",
        {"0: the file is not a catalogue: its first line is neither a CSV header (with name and "
         "longitude, or the GP keywords) nor the start of a TLE"}},
   };

@@ -26,11 +26,10 @@ TEST(Tle, Alpha5CatalogueNumbers) {
     std::string_view field;
     std::optional<std::uint32_t> number;
   } cases[] = {
-      {"00005", 5},       {"  123", 123},     {"99999", 99999},   {"A0000", 100000},
-      {"A0215", 100215},  {"H9999", 179999},  {"J0000", 180000},  {"N9999", 229999},
-      {"P0000", 230000},  {"Z9999", 339999},  {"I0000", {}},      {"O0000", {}},
-      {"a0000", {}},      {"A00 1", {}},      {"1 234", {}},      {"     ", {}},
-      {"1234", {}},
+      {"00005", 5},      {"  123", 123},    {"99999", 99999},  {"A0000", 100000}, {"A0215", 100215},
+      {"H9999", 179999}, {"J0000", 180000}, {"N9999", 229999}, {"P0000", 230000}, {"Z9999", 339999},
+      {"I0000", {}},     {"O0000", {}},     {"a0000", {}},     {"A00 1", {}},     {"1 234", {}},
+      {"     ", {}},     {"1234", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field));
@@ -50,12 +49,15 @@ std::vector<ElementSet> read(std::string_view text, std::vector<std::string>& pr
   Problems found;
   std::vector<ElementSet> sets = readTle(text, found);
   problems.clear();
-  for (const Diagnostic& d : found.list()) problems.push_back(std::to_string(d.line) + ": " + d.what);
+  for (const Diagnostic& d : found.list())
+    problems.push_back(std::to_string(d.line) + ": " + d.what);
   return sets;
 }
 
-constexpr std::string_view Z1 = "1 Z9999U 26001A   26352.50000000 -.00000280  00000+0  00000+0 0  9997";
-constexpr std::string_view Z2 = "2 Z9999   0.0213  91.4512 0002345 262.1034 190.1097  1.00272170  1231";
+constexpr std::string_view Z1 =
+    "1 Z9999U 26001A   26352.50000000 -.00000280  00000+0  00000+0 0  9997";
+constexpr std::string_view Z2 =
+    "2 Z9999   0.0213  91.4512 0002345 262.1034 190.1097  1.00272170  1231";
 
 TEST(Tle, ReadsTheFieldsOfASet) {
   std::vector<std::string> problems;
@@ -88,9 +90,10 @@ TEST(Tle, EpochsAtBothEndsOfTheCentury) {
   };
   for (const auto& c : cases) {
     std::vector<std::string> problems;
-    const auto sets = read(std::string(c.line1) + "\n" +
-                               "2 11111   0.0213  91.4512 0002345 262.1034 190.1097  1.00272170  1230\n",
-                           problems);
+    const auto sets =
+        read(std::string(c.line1) + "\n" +
+                 "2 11111   0.0213  91.4512 0002345 262.1034 190.1097  1.00272170  1230\n",
+             problems);
     EXPECT_TRUE(problems.empty());
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_DOUBLE_EQ(sets[0].epoch, c.epoch);
@@ -111,13 +114,21 @@ TEST(Tle, ProblemsNameTheirLine) {
     std::string text;
     std::vector<std::string> problems;
   } cases[] = {
-      {"bad checksum on line 1", "SAT\n" + changed(l1, 69, '8') + "\n" + l2 + "\n",
+      {"bad checksum on line 1",
+       "SAT\n" + changed(l1, 69, '8') + "\n" + l2 + "\n",
        {"2: bad checksum on TLE line 1: 8 given, 7 computed"}},
-      {"a changed digit breaks line 2's checksum", "SAT\n" + l1 + "\n" + changed(l2, 12, '1') + "\n",
+      {"a changed digit breaks line 2's checksum",
+       "SAT\n" + l1 + "\n" + changed(l2, 12, '1') + "\n",
        {"3: bad checksum on TLE line 2: 1 given, 2 computed"}},
-      {"short line", l1 + "\n" + l2.substr(0, 60) + "\n", {"2: TLE line 2 has 60 characters, not 69"}},
-      {"line 2 alone", "SAT\n" + l2 + "\n", {"2: TLE line 2 without its line 1", "1: a name line without its element lines"}},
-      {"line 1 alone", l1 + "\nNEXT\n" + l1 + "\n" + l2 + "\n", {"1: TLE line 1 without its line 2"}},
+      {"short line",
+       l1 + "\n" + l2.substr(0, 60) + "\n",
+       {"2: TLE line 2 has 60 characters, not 69"}},
+      {"line 2 alone",
+       "SAT\n" + l2 + "\n",
+       {"2: TLE line 2 without its line 1", "1: a name line without its element lines"}},
+      {"line 1 alone",
+       l1 + "\nNEXT\n" + l1 + "\n" + l2 + "\n",
+       {"1: TLE line 1 without its line 2"}},
       {"catalogue numbers differ",
        l1 + "\n2 12345   0.0213  91.4512 0002345 262.1034 190.1097  1.00272170  1230\n",
        {"2: the catalogue number differs from line 1"}},
@@ -125,7 +136,8 @@ TEST(Tle, ProblemsNameTheirLine) {
        "1 I0000U 26001A   26352.50000000 -.00000280  00000+0  00000+0 0  9991\n"
        "2 I0000   0.0213  91.4512 0002345 262.1034 190.1097  1.00272170  1235\n",
        {"1: the catalogue number is not a number: \"I0000\""}},
-      {"field not a number", l1 + "\n" + changed(changed(l2, 14, 'x'), 69, '9') + "\n",
+      {"field not a number",
+       l1 + "\n" + changed(changed(l2, 14, 'x'), 69, '9') + "\n",
        {"2: the inclination is not a number: \"0.0x13\""}},
   };
   for (const auto& c : cases) {
