@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "catalogue/omm_record.h"
 
 namespace aimchart::catalogue {
 
 namespace {
+
+using Json = nlohmann::json;
 
 // The line each element of the top-level array starts on. The text is valid
 // JSON by now, so tracking strings and nesting is enough.
@@ -55,39 +58,105 @@ long lineAt(std::string_view text, std::size_t position) {
   return line;
 }
 
+// The members of one element of the top-level array, as text.
+struct Element {
+  bool isObject = false;
+  std::vector<std::pair<std::string, std::string>> members;
+};
+
+// Collects the elements of the top-level array without building the whole
+// document: only the scalar members of each object are kept, numbers in the
+// text they were written with. A member whose value is an array or object
+// is kept as "{...}", which no keyword accepts as a number.
+class ElementCollector final : public nlohmann::json_sax<Json> {
+ public:
+  std::vector<Element> elements;
+  bool topIsArray = false;
+  bool failed = false;
+  std::size_t errorByte = 0;
+  std::string errorKind;
+
+  bool null() override { return scalar({}, true); }
+  bool boolean(bool value) override { return scalar(value ? "true" : "false"); }
+  bool number_integer(number_integer_t value) override { return scalar(std::to_string(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return scalar(std::to_string(value)); }
+  bool number_float(number_float_t /*value*/, const string_t& text) override {
+    return scalar(text);
+  }
+  bool string(string_t& value) override { return scalar(std::move(value)); }
+  bool binary(binary_t& /*value*/) override { return scalar("{...}"); }
+  bool start_object(std::size_t /*elements*/) override { return open(true); }
+  bool key(string_t& value) override {
+    if (depth_ == 2) key_ = std::move(value);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t /*elements*/) override { return open(false); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t position, const std::string& /*last_token*/,
+                   const nlohmann::detail::exception& error) override {
+    failed = true;
+    errorByte = position;
+    errorKind = error.id == 406 ? "a number out of range" : "at byte " + std::to_string(position);
+    return false;
+  }
+
+ private:
+  bool scalar(std::string text, bool isNull = false) {
+    if (depth_ == 0) return true;  // a document that is one scalar
+    if (depth_ == 1) {
+      elements.emplace_back();
+    } else if (depth_ == 2 && elements.back().isObject && !isNull) {
+      elements.back().members.emplace_back(std::move(key_), std::move(text));
+    }
+    return true;
+  }
+
+  bool open(bool object) {
+    if (depth_ == 0) topIsArray = !object;
+    if (depth_ == 1) elements.push_back({object, {}});
+    if (depth_ == 2) scalar("{...}");
+    ++depth_;
+    return true;
+  }
+
+  bool close() {
+    --depth_;
+    return true;
+  }
+
+  int depth_ = 0;
+  std::string key_;
+};
+
 }  // namespace
 
 std::vector<ElementSet> readGpJson(std::string_view text, Problems& problems) {
   std::vector<ElementSet> sets;
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    problems.add(lineAt(text, error.byte == 0 ? 0 : error.byte - 1),
-                 "not valid JSON (at byte " + std::to_string(error.byte) + ")");
-    return sets;
-  } catch (const nlohmann::json::exception&) {
-    // A number beyond the range of a double.
-    problems.add(0, "not valid JSON (a number out of range)");
+  ElementCollector collector;
+  Json::sax_parse(text.begin(), text.end(), &collector);
+  if (collector.failed) {
+    problems.add(lineAt(text, collector.errorByte == 0 ? 0 : collector.errorByte - 1),
+                 "not valid JSON (" + collector.errorKind + ")");
     return sets;
   }
-  if (!document.is_array()) {
+  if (!collector.topIsArray) {
     problems.add(1, "the JSON is not an array of element sets");
     return sets;
   }
   const std::vector<long> lines = elementLines(text);
-  for (std::size_t i = 0; i < document.size(); ++i) {
-    const nlohmann::json& object = document[i];
+  for (std::size_t i = 0; i < collector.elements.size(); ++i) {
+    const Element& element = collector.elements[i];
     const long line = i < lines.size() ? lines[i] : 1;
-    if (!object.is_object()) {
+    if (!element.isObject) {
       problems.add(line, "an array element that is not an object");
       continue;
     }
     auto field = [&](std::string_view keyword) -> std::optional<std::string> {
-      const auto member = object.find(keyword);
-      if (member == object.end() || member->is_null()) return std::nullopt;
-      if (member->is_string()) return member->get<std::string>();
-      return member->dump();
+      for (const auto& [name, value] : element.members) {
+        if (name == keyword) return value;
+      }
+      return std::nullopt;
     };
     if (auto elements = ommElements(field, line, problems)) sets.push_back(std::move(*elements));
   }

@@ -189,7 +189,7 @@ TEST(LoadCatalogue, ProblemsRefuseTheWholeFile) {
        {"3: not valid JSON (at byte 27)"}},
       {"JSON number beyond a double",
        "[{\"MEAN_MOTION\": 1e999}]",
-       {"0: not valid JSON (a number out of range)"}},
+       {"1: not valid JSON (a number out of range)"}},
       {"JSON not an array",
        "{\"OBJECT_NAME\": \"A\"}",
        {"1: the JSON is not an array of element sets"}},
