@@ -10,6 +10,11 @@ writes one line per object and day.
 
 Made with (Debian's python3-sgp4 2.15):
     /usr/bin/python3 tests/data/sgp4_longitudes.py > tests/data/sgp4_longitudes.csv
+
+Checked against an independent propagator and sidereal time, python3-ephem's
+sub-satellite longitude (it does not read Alpha-5 numbers, so that object is
+left out of the check); the worst difference was 0.0007 degrees:
+    /usr/bin/python3 tests/data/sgp4_longitudes.py --check-with-ephem
 """
 import math
 import os
@@ -45,5 +50,28 @@ def main():
             out.write("%s,%d,%.3f,%.5f\n" % (name, days, posix, longitude))
 
 
+def check_with_ephem():
+    import csv
+    import ephem
+
+    satellites = {}
+    for name, line1, line2 in element_sets(os.path.join(HERE, "geo_elements.3le")):
+        if line1[2].isdigit():
+            satellites[name] = ephem.readtle(name, line1, line2)
+    table = open(os.path.join(HERE, "sgp4_longitudes.csv"))
+    worst = 0.0
+    for row in csv.DictReader(line for line in table if not line.startswith("#")):
+        satellite = satellites.get(row["name"])
+        if satellite is None:
+            continue
+        satellite.compute(ephem.Date("1970/1/1") + float(row["utc_posix_seconds"]) / 86400.0)
+        difference = math.degrees(satellite.sublong) - float(row["longitude_east"])
+        worst = max(worst, abs((difference + 180.0) % 360.0 - 180.0))
+    print("worst difference from ephem: %.4f degrees" % worst)
+
+
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:] == ["--check-with-ephem"]:
+        check_with_ephem()
+    else:
+        main()
