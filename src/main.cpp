@@ -13,18 +13,19 @@
 #include <optional>
 #include <string>
 
+#include "core/exit_status.h"
+#include "core/program_stop.h"
+#include "devices/platform.h"
 #include "dialogue/program_flow.h"
 #include "dialogue/program_records.h"
-#include "platform/command_line.h"
-#include "platform/destination_printer.h"
-#include "platform/platform.h"
-#include "platform/printer_destination.h"
-#include "platform/program_stop.h"
-#include "platform/stop_signals.h"
-#include "platform/terminal_keyboard.h"
-#include "platform/terminal_screen.h"
-#include "platform/terminal_size.h"
-#include "platform/terminal_speaker.h"
+#include "posix/command_line.h"
+#include "posix/destination_printer.h"
+#include "posix/printer_destination.h"
+#include "posix/stop_signals.h"
+#include "posix/terminal_keyboard.h"
+#include "posix/terminal_screen.h"
+#include "posix/terminal_size.h"
+#include "posix/terminal_speaker.h"
 #include "textio/fatal_error.h"
 #include "textio/text_device.h"
 
@@ -32,9 +33,6 @@ namespace {
 
 using namespace aimchart;
 using namespace aimchart::platform;
-
-// Exit status when the program fails in a way it has no report for.
-constexpr int ExitInternalFailure = 1;
 
 void sayOnStandardError(const std::string& line) {
   std::fputs(("aimchart: " + line + "\n").c_str(), stderr);
