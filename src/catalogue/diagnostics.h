@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/element_set.h"
 #include "catalogue/satellite.h"
 
 namespace aimchart::catalogue {
@@ -35,6 +36,10 @@ struct LoadResult {
   std::string file;                    // as the messages name it
   std::optional<Catalogue> catalogue;  // set exactly when `problems` is empty
   std::vector<Diagnostic> problems;
+  // For each satellite of the catalogue, the elements it was worked out from
+  // (none for a plain list's row), so that it can be worked out again for
+  // another time with catalogueAt.
+  std::vector<std::optional<ElementSet>> elements;
   std::size_t elementSets = 0;  // element sets read (0 for a plain list)
   std::size_t skipped = 0;      // element sets that are not geostationary
 

@@ -44,13 +44,16 @@ LoadResult loadCatalogue(std::string_view bytes, std::string_view file, double u
 
   if (problems.empty() && elementData) {
     result.elementSets = sets.size();
-    for (const ElementSet& elements : sets) {
+    for (ElementSet& elements : sets) {
       if (isGeostationary(elements)) {
         catalogue.satellites.push_back(satelliteAt(elements, utc));
+        result.elements.emplace_back(std::move(elements));
       } else {
         ++result.skipped;
       }
     }
+  } else {
+    result.elements.resize(catalogue.satellites.size());
   }
   if (problems.empty() && catalogue.satellites.empty()) {
     if (result.skipped > 0) {
@@ -61,8 +64,30 @@ LoadResult loadCatalogue(std::string_view bytes, std::string_view file, double u
     }
   }
   result.problems = problems.take();
-  if (result.problems.empty()) result.catalogue = std::move(catalogue);
+  if (result.problems.empty()) {
+    result.catalogue = std::move(catalogue);
+  } else {
+    result.elements.clear();
+  }
   return result;
+}
+
+Catalogue catalogueAt(const LoadResult& result, double utc) {
+  Catalogue catalogue;
+  if (!result.catalogue) return catalogue;
+  catalogue.source = result.catalogue->source;
+  catalogue.satellites.reserve(result.catalogue->satellites.size());
+  for (std::size_t i = 0; i < result.catalogue->satellites.size(); ++i) {
+    const Satellite& loaded = result.catalogue->satellites[i];
+    if (i < result.elements.size() && result.elements[i]) {
+      Satellite now = satelliteAt(*result.elements[i], utc);
+      now.band = loaded.band;
+      catalogue.satellites.push_back(std::move(now));
+    } else {
+      catalogue.satellites.push_back(loaded);
+    }
+  }
+  return catalogue;
 }
 
 }  // namespace aimchart::catalogue

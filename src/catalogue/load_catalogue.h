@@ -13,4 +13,9 @@ namespace aimchart::catalogue {
 // so does a file with no satellite left. `file` names the file in messages.
 LoadResult loadCatalogue(std::string_view bytes, std::string_view file, double utc);
 
+// The catalogue of an accepted result at another time: satellites from
+// element sets at their longitude and element age at `utc`, plain-list rows
+// as they are. The order stays the file's.
+Catalogue catalogueAt(const LoadResult& result, double utc);
+
 }  // namespace aimchart::catalogue

@@ -82,6 +82,26 @@ TEST(LoadCatalogue, EveryGpFormatGivesTheSameSatellite) {
   }
 }
 
+// Loaded once, worked out again for the moment a chart is printed.
+TEST(LoadCatalogue, AnAcceptedCatalogueAtAnotherTime) {
+  const LoadResult loaded = loadCatalogue(GpHeader + GpLowOrbit + GpRow, "geo.csv", Epoch);
+  ASSERT_TRUE(loaded.ok());
+  const double later = Epoch + 3.5 * 86400;
+  const Catalogue now = catalogueAt(loaded, later);
+  const LoadResult direct = loadCatalogue(GpHeader + GpLowOrbit + GpRow, "geo.csv", later);
+  ASSERT_EQ(now.satellites.size(), 1u);
+  EXPECT_EQ(now.source, "geo.csv");
+  EXPECT_DOUBLE_EQ(now.satellites[0].longitudeEast, direct.catalogue->satellites[0].longitudeEast);
+  EXPECT_NE(now.satellites[0].longitudeEast, loaded.catalogue->satellites[0].longitudeEast);
+  EXPECT_DOUBLE_EQ(*now.satellites[0].elementAgeDays, 3.5);
+
+  const LoadResult list = loadCatalogue("name,band,longitude\nA,Ku,10W\n", "mine.csv", Epoch);
+  const Catalogue listNow = catalogueAt(list, later);
+  ASSERT_EQ(listNow.satellites.size(), 1u);
+  EXPECT_EQ(listNow.satellites[0].band, "Ku");
+  EXPECT_DOUBLE_EQ(listNow.satellites[0].longitudeEast, -10);
+}
+
 TEST(LoadCatalogue, NonGeostationaryObjectsAreSkippedAndCounted) {
   const LoadResult result = loadCatalogue(GpHeader + GpLowOrbit + GpRow, "geo.csv", Epoch);
   ASSERT_TRUE(result.ok());
