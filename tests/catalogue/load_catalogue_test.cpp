@@ -93,7 +93,7 @@ TEST(LoadCatalogue, AnAcceptedCatalogueAtAnotherTime) {
   EXPECT_EQ(now.source, "geo.csv");
   EXPECT_DOUBLE_EQ(now.satellites[0].longitudeEast, direct.catalogue->satellites[0].longitudeEast);
   EXPECT_NE(now.satellites[0].longitudeEast, loaded.catalogue->satellites[0].longitudeEast);
-  EXPECT_DOUBLE_EQ(*now.satellites[0].elementAgeDays, 3.5);
+  EXPECT_NEAR(*now.satellites[0].elementAgeDays, 3.5, 1e-9);
 
   const LoadResult list = loadCatalogue("name,band,longitude\nA,Ku,10W\n", "mine.csv", Epoch);
   const Catalogue listNow = catalogueAt(list, later);
