@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "support/heap_allocations.h"
+#include "fakes/heap_allocations.h"
 
 namespace aimchart::bench {
 

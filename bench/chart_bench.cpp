@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "allocation_counter.h"
-#include "bench_devices.h"
 #include "chart/print_chart.h"
-#include "dialogue/angle_conversion.h"
 #include "dialogue/program_records.h"
-#include "platform/memory_screen.h"
-#include "platform/recording_speaker.h"
+#include "fakes/bench_devices.h"
+#include "fakes/memory_screen.h"
+#include "fakes/recording_speaker.h"
+#include "pointing/angle_conversion.h"
 #include "textio/text_device.h"
 
 namespace aimchart {
@@ -23,18 +23,18 @@ void WholeChart(benchmark::State& state) {
   platform::RecordingSpeaker speaker;
   TextIo io{platform::Platform{screen, keyboard, printer, speaker}};
   ProgramRecords records;
-  initPointingConstants(records.pointing.constants);
+  initPointingConstants(records.constants);
   StationRecord& station = records.station;
   station.locationName = "DEPOT 7";
   station.latDegrees = 38;
   station.lonDegrees = 85;
   station.lonMinutes = 30;
-  station.latRadians = angleToRadians(records.pointing.constants, 38, 0, 0);
-  station.lonRadians = angleToRadians(records.pointing.constants, 85, 30, 0);
+  station.latRadians = angleToRadians(records.constants, 38, 0, 0);
+  station.lonRadians = angleToRadians(records.constants, 85, 30, 0);
 
   const long before = bench::heapAllocations();
   for (auto _ : state) {
-    printChart(io, records);
+    printChart(io, records.station, records.constants);
   }
   bench::reportAllocationsPerIteration(state, before);
   state.SetBytesProcessed(static_cast<std::int64_t>(printer.total()));

@@ -15,12 +15,9 @@ void ChartLookAngles(benchmark::State& state) {
   // 38 0 0 N, 85 30 0 W.
   station.latRadians = 0.66322511f;
   station.lonRadians = 1.4922565f;
-  CatalogueCursor cursor;
-  CatalogueEntry entry;
   const long before = bench::heapAllocations();
   for (auto _ : state) {
-    rewindCatalogue(cursor);
-    while (readCatalogueEntry(cursor, entry)) {
+    for (const CatalogueEntry& entry : BuiltInCatalogue) {
       LookAngles angles = computeLookAngles(constants, entry.position, station);
       benchmark::DoNotOptimize(angles);
     }

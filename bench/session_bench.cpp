@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "allocation_counter.h"
-#include "bench_devices.h"
 #include "dialogue/program_flow.h"
 #include "dialogue/program_records.h"
-#include "platform/memory_screen.h"
-#include "platform/recording_speaker.h"
+#include "fakes/bench_devices.h"
+#include "fakes/memory_screen.h"
+#include "fakes/recording_speaker.h"
 #include "textio/text_device.h"
 
 namespace aimchart {

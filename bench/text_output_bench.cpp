@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/memory_printer.h"
-#include "platform/memory_screen.h"
-#include "platform/recording_speaker.h"
-#include "platform/scripted_keyboard.h"
+#include "fakes/memory_printer.h"
+#include "fakes/memory_screen.h"
+#include "fakes/recording_speaker.h"
+#include "fakes/scripted_keyboard.h"
 #include "textio/formatted_output.h"
 #include "textio/number_text.h"
 #include "textio/text_device.h"

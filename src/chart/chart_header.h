@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/station_record.h"
+#include "pointing/station_record.h"
 #include "textio/text_device.h"
 
 namespace aimchart {

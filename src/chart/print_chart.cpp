@@ -6,12 +6,10 @@
 
 namespace aimchart {
 
-void printChart(TextIo& io, ProgramRecords& records) {
-  printChartHeader(io, records.station);
-  rewindCatalogue(records.pointing.catalogue);
+void printChart(TextIo& io, const StationRecord& station, const PointingConstants& constants) {
+  printChartHeader(io, station);
   ChartRowPrinter rows(io);
-  printCatalogueRows(records.pointing, records.station, records.rowsPrinted, rows);
-  printChartFooter(io, records.rowsPrinted);
+  printChartFooter(io, printCatalogueRows(constants, station, rows));
   flushPrinter(io);
 }
 

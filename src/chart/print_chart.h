@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dialogue/program_records.h"
+#include "pointing/catalogue_rows.h"
+#include "pointing/station_record.h"
 #include "textio/text_device.h"
 
 namespace aimchart {
@@ -8,6 +9,6 @@ namespace aimchart {
 // One whole chart for the accepted station: header, a row per catalogue
 // entry, footer and page fill. Returns when the printer has taken the last
 // byte; writes nothing on the screen.
-void printChart(TextIo& io, ProgramRecords& records);
+void printChart(TextIo& io, const StationRecord& station, const PointingConstants& constants);
 
 }  // namespace aimchart

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "commands/command_runs.h"
-#include "commands/exit_status.h"
+#include "core/exit_status.h"
 #include "commands/file_output.h"
 
 namespace aimchart::commands {

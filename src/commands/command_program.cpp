@@ -4,12 +4,12 @@
 
 #include "commands/command_dispatch.h"
 #include "commands/command_line.h"
-#include "commands/exit_status.h"
+#include "core/exit_status.h"
 
 namespace aimchart::commands {
 
 int runCommandLine(int argc, const char* const* argv, CommandContext& context,
-                   const InteractiveRun& interactive) {
+                   const InteractiveRun& interactive, const std::function<void()>& beforeRun) {
   const CommandLine line = parseCommandLine(argc, argv, context.environment);
   switch (line.action) {
     case CommandLine::Action::Help:
@@ -33,6 +33,7 @@ int runCommandLine(int argc, const char* const* argv, CommandContext& context,
     case CommandLine::Action::Run:
       break;
   }
+  if (beforeRun) beforeRun();
   if (const auto* options = std::get_if<InteractiveOptions>(&line.options))
     return interactive(*options);
   return runCommand(line.options, context);

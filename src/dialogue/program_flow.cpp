@@ -1,11 +1,11 @@
 #include "dialogue/program_flow.h"
 
 #include "chart/print_chart.h"
+#include "core/program_stop.h"
 #include "dialogue/another_copy.h"
 #include "dialogue/opening_screen.h"
 #include "dialogue/printer_prompt.h"
 #include "dialogue/station_entry.h"
-#include "platform/program_stop.h"
 #include "textio/fatal_error.h"
 
 namespace aimchart {
@@ -18,7 +18,7 @@ void enterAcceptedStation(TextIo& io, ProgramRecords& records) {
     station.latDegrees = station.latMinutes = station.latSeconds = 0;
     station.lonDegrees = station.lonMinutes = station.lonSeconds = 0;
     showOpeningScreen(io);
-    if (enterStation(io, records.pointing.constants, station, records.typedLine) ==
+    if (enterStation(io, records.constants, station, records.typedLine) ==
         StationEntryResult::Accepted) {
       return;
     }
@@ -26,13 +26,13 @@ void enterAcceptedStation(TextIo& io, ProgramRecords& records) {
 }
 
 void runDialogue(TextIo& io, ProgramRecords& records) {
-  initPointingConstants(records.pointing.constants);
+  initPointingConstants(records.constants);
   enterAcceptedStation(io, records);
 
   for (int i = 0; i < 3; ++i) endLine(io, Device::Console);
   waitForPrinterKey(io, FirstPrinterPrompt);
   for (;;) {
-    printChart(io, records);
+    printChart(io, records.station, records.constants);
     if (!askAnotherCopy(io)) break;
     endLine(io, Device::Console);
     waitForPrinterKey(io, NextPrinterPrompt);
@@ -47,14 +47,14 @@ void runDialogue(TextIo& io, ProgramRecords& records) {
 int runProgram(ProgramRecords& records, TextIo& io) {
   // The name never grows past the typed line, so it never allocates again.
   records.station.locationName.reserve(LineCapacity);
-  int status = platform::ExitNormal;
+  int status = ExitNormal;
   // The cursor shows only while the operator types a line.
   io.platform.screen.setCursorVisible(false);
   try {
     runDialogue(io, records);
   } catch (const FatalFault& fault) {
     status = finishWithFatalError(io, fault);
-  } catch (const platform::ProgramStop& stop) {
+  } catch (const ProgramStop& stop) {
     status = stop.exitStatus;
     // Bytes already sent still reach the paper when the program is stopped.
     try {

@@ -1,9 +1,9 @@
 #include "dialogue/station_entry.h"
 
-#include "dialogue/angle_conversion.h"
+#include "core/single_store.h"
+#include "pointing/angle_conversion.h"
 #include "textio/key_read.h"
 #include "textio/prompted_input.h"
-#include "textio/single_store.h"
 
 namespace aimchart {
 

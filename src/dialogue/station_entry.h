@@ -1,11 +1,14 @@
 #pragma once
 
-#include "dialogue/station_record.h"
 #include "pointing/pointing_constants.h"
+#include "pointing/station_record.h"
 #include "textio/input_line.h"
 #include "textio/text_device.h"
 
 namespace aimchart {
+
+// How one pass of the station entry ended.
+enum class StationEntryResult { Accepted, NameTooLong, BadLatitude, BadLongitude };
 
 // True when the three typed fields of an angle are each within range: degrees
 // from 0 to maxDegrees, minutes and seconds from 0 up to but not including 60.

@@ -1,22 +1,17 @@
 #include "pointing/catalogue_rows.h"
 
-#include "textio/single_store.h"
-
 namespace aimchart {
 
-namespace {
-constexpr int RowsPrintedStoreLocation = 2301;
-}  // namespace
-
-void printCatalogueRows(PointingRecords& pointing, const StationRecord& station, float& rowsPrinted,
-                        RowPrinter& rows) {
-  rowsPrinted = 0;
-  while (readCatalogueEntry(pointing.catalogue, pointing.entry)) {
-    // A row is printed only once both its angles are computed, and counted only once printed.
-    pointing.angles = computeLookAngles(pointing.constants, pointing.entry.position, station);
-    rows.printChartRow(pointing.entry, pointing.angles);
-    rowsPrinted = storeSingle(static_cast<long double>(rowsPrinted) + 1, RowsPrintedStoreLocation);
+int printCatalogueRows(const PointingConstants& constants, const StationRecord& station,
+                       RowPrinter& rows) {
+  int rowsPrinted = 0;
+  for (const CatalogueEntry& entry : BuiltInCatalogue) {
+    // A row is printed only once both its angles are computed.
+    const LookAngles angles = computeLookAngles(constants, entry.position, station);
+    rows.printChartRow(entry, angles);
+    ++rowsPrinted;
   }
+  return rowsPrinted;
 }
 
 }  // namespace aimchart

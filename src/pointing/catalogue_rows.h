@@ -1,8 +1,9 @@
 #pragma once
 
-#include "dialogue/station_record.h"
 #include "pointing/catalogue.h"
 #include "pointing/look_angles.h"
+#include "pointing/pointing_constants.h"
+#include "pointing/station_record.h"
 
 namespace aimchart {
 
@@ -15,18 +16,9 @@ class RowPrinter {
   ~RowPrinter() = default;
 };
 
-// The pointing records of the run: constants, read position, and the entry
-// and angles of the row being printed.
-struct PointingRecords {
-  PointingConstants constants;
-  CatalogueCursor catalogue;
-  CatalogueEntry entry;
-  LookAngles angles;
-};
-
-// The rows loop: sets rowsPrinted to 0, then for every entry up to the end
-// marker computes its angles, prints its row and raises rowsPrinted by 1.
-void printCatalogueRows(PointingRecords& pointing, const StationRecord& station,
-                        float& rowsPrinted, RowPrinter& rows);
+// The rows loop: for every entry of the built-in catalogue computes its
+// angles and prints its row. Returns the number of rows printed.
+int printCatalogueRows(const PointingConstants& constants, const StationRecord& station,
+                       RowPrinter& rows);
 
 }  // namespace aimchart

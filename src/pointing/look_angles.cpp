@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/single_store.h"
 #include "pointing/look_angle_steps.h"
-#include "textio/single_store.h"
 
 namespace aimchart {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogue/station_record.h"
 #include "pointing/pointing_constants.h"
+#include "pointing/station_record.h"
 
 namespace aimchart {
 

@@ -1,19 +1,12 @@
 #include "pointing/pointing_constants.h"
 
-#include "textio/single_store.h"
-
 namespace aimchart {
 
-namespace {
-// Fault locations of the constants' stores.
-constexpr int PiStoreLocation = 2001;
-constexpr int OrbitHeightStoreLocation = 2002;
-}  // namespace
-
 void initPointingConstants(PointingConstants& constants) {
-  // Both literals enter with their double value and are stored as the nearest float.
-  constants.Pi = storeSingle(3.141592654, PiStoreLocation);
-  constants.OrbitHeight = storeSingle(5.62168309325, OrbitHeightStoreLocation);
+  // Both literals enter with their double value and are stored as the nearest
+  // float; neither can overflow, so there is no fault to look for.
+  constants.Pi = static_cast<float>(3.141592654);
+  constants.OrbitHeight = static_cast<float>(5.62168309325);
 }
 
 }  // namespace aimchart

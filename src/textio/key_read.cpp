@@ -1,6 +1,6 @@
 #include "textio/key_read.h"
 
-#include "platform/keyboard.h"
+#include "devices/keyboard.h"
 
 namespace aimchart {
 

@@ -1,13 +1,11 @@
 #include "textio/prompted_input.h"
 
-#include "platform/keyboard.h"
+#include "devices/key_codes.h"
+#include "devices/keyboard.h"
 
 namespace aimchart {
 namespace {
 
-constexpr unsigned char BackspaceCode = 8;
-constexpr unsigned char EnterCode = 13;
-constexpr unsigned char EscapeCode = 27;
 constexpr unsigned char FirstPrintable = 32;
 constexpr unsigned char LastPrintable = 126;
 
@@ -58,11 +56,11 @@ void editLine(TextIo& io, InputLine& line) {
     if (key.kind != platform::KeyKind::Character) continue;
     if (key.code >= FirstPrintable && key.code <= LastPrintable) {
       appendCharacter(io, line, static_cast<char>(key.code));
-    } else if (key.code == BackspaceCode) {
+    } else if (key.code == platform::KeyBackspace) {
       eraseLastCharacter(io, line);
-    } else if (key.code == EscapeCode) {
+    } else if (key.code == platform::KeyEscape) {
       while (line.length > 0) eraseLastCharacter(io, line);
-    } else if (key.code == EnterCode) {
+    } else if (key.code == platform::KeyEnter) {
       return;
     }
   }

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "devices/platform.h"
 #include "textio/formatted_output.h"
 
 namespace aimchart {

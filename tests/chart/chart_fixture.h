@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/angle_conversion.h"
 #include "dialogue/program_records.h"
-#include "support/test_platform.h"
+#include "fakes/test_platform.h"
+#include "pointing/angle_conversion.h"
 #include "textio/text_device.h"
 
 namespace aimchart::test {
@@ -17,7 +17,7 @@ struct ChartFixture {
   TextIo io{devices.platform};
   ProgramRecords records;
 
-  ChartFixture() { initPointingConstants(records.pointing.constants); }
+  ChartFixture() { initPointingConstants(records.constants); }
 
   void setStation(std::string name, float latD, float latM, float latS, float lonD, float lonM,
                   float lonS) {
@@ -29,8 +29,8 @@ struct ChartFixture {
     s.lonDegrees = lonD;
     s.lonMinutes = lonM;
     s.lonSeconds = lonS;
-    s.latRadians = angleToRadians(records.pointing.constants, latD, latM, latS);
-    s.lonRadians = angleToRadians(records.pointing.constants, lonD, lonM, lonS);
+    s.latRadians = angleToRadians(records.constants, latD, latM, latS);
+    s.lonRadians = angleToRadians(records.constants, lonD, lonM, lonS);
   }
 
   // The paper so far, after handing the printer what is still buffered.

@@ -19,15 +19,13 @@ std::string fill(int count) {
 
 TEST(ChartFooter, FillMakesUpThePageFromTheRowsPrinted) {
   struct Case {
-    float rowsPrinted;
+    int rowsPrinted;
     int fillCount;
   };
   for (const Case c : {Case{32, 4}, Case{0, 36}, Case{35, 1}, Case{36, 0}, Case{40, 0}}) {
     test::ChartFixture chart;
-    float rowsPrinted = c.rowsPrinted;
-    printChartFooter(chart.io, rowsPrinted);
+    printChartFooter(chart.io, c.rowsPrinted);
     EXPECT_EQ(chart.paper(), Footer + fill(c.fillCount)) << c.rowsPrinted;
-    EXPECT_EQ(rowsPrinted, 36 - c.rowsPrinted);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "chart/chart_fixture.h"
-#include "support/program_session.h"
+#include "fakes/program_session.h"
 
 namespace aimchart {
 namespace {
@@ -28,17 +28,16 @@ TEST(PrintChart, WholeChartsMatchTheReference) {
   for (const ChartCase& c : cases) {
     test::ChartFixture chart;
     chart.setStation(c.name, c.latD, c.latM, c.latS, c.lonD, c.lonM, c.lonS);
-    printChart(chart.io, chart.records);
+    printChart(chart.io, chart.records.station, chart.records.constants);
     // printChart hands the printer everything before it returns.
     EXPECT_EQ(chart.devices.printer.bytes(), test::referenceChart(c.golden)) << c.golden;
-    EXPECT_EQ(chart.records.rowsPrinted, 4) << c.golden;
   }
 }
 
 TEST(PrintChart, FullChartAdvancesTheStandardPage) {
   test::ChartFixture chart;
   chart.setStation("DEPOT 7", 38, 0, 0, 85, 30, 0);
-  printChart(chart.io, chart.records);
+  printChart(chart.io, chart.records.station, chart.records.constants);
   const std::string& paper = chart.devices.printer.bytes();
   EXPECT_EQ(paper.substr(0, 6), "\r\n\r\n\r\n");
   EXPECT_EQ(std::count(paper.begin(), paper.end(), '\n'), 66);
@@ -46,7 +45,7 @@ TEST(PrintChart, FullChartAdvancesTheStandardPage) {
   // The long-numbers chart is one line longer; its fill is the same.
   test::ChartFixture longer;
   longer.setStation("X", 45.1f, 30.2f, 30.2f, 85, 30, 0);
-  printChart(longer.io, longer.records);
+  printChart(longer.io, longer.records.station, longer.records.constants);
   const std::string& longPaper = longer.devices.printer.bytes();
   EXPECT_EQ(std::count(longPaper.begin(), longPaper.end(), '\n'), 67);
 }
@@ -54,8 +53,8 @@ TEST(PrintChart, FullChartAdvancesTheStandardPage) {
 TEST(PrintChart, SecondCopyStartsAgainAtTheFirstEntry) {
   test::ChartFixture chart;
   chart.setStation("DEPOT 7", 38, 0, 0, 85, 30, 0);
-  printChart(chart.io, chart.records);
-  printChart(chart.io, chart.records);
+  printChart(chart.io, chart.records.station, chart.records.constants);
+  printChart(chart.io, chart.records.station, chart.records.constants);
   const std::string one = test::referenceChart("typical_38n_85w.prn");
   EXPECT_EQ(chart.devices.printer.bytes(), one + one);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/exit_status.h"
 #include "commands/memory_output.h"
+#include "core/exit_status.h"
 
 namespace aimchart::commands {
 namespace {
@@ -16,6 +16,7 @@ struct ProgramRun {
   std::string output;
   std::string error;
   int interactiveRuns = 0;
+  int preparations = 0;  // calls of beforeRun
 };
 
 ProgramRun run(std::vector<const char*> arguments, MemoryOutput* output = nullptr) {
@@ -26,11 +27,13 @@ ProgramRun run(std::vector<const char*> arguments, MemoryOutput* output = nullpt
   CommandContext context{standardOutput, error, false,
                          [](std::string_view) { return std::nullopt; }};
   ProgramRun result;
-  result.status = runCommandLine(static_cast<int>(arguments.size()), arguments.data(), context,
-                                 [&](const InteractiveOptions&) {
-                                   ++result.interactiveRuns;
-                                   return 0;
-                                 });
+  result.status = runCommandLine(
+      static_cast<int>(arguments.size()), arguments.data(), context,
+      [&](const InteractiveOptions&) {
+        ++result.interactiveRuns;
+        return 0;
+      },
+      [&] { ++result.preparations; });
   result.output = standardOutput.bytes();
   result.error = error.bytes();
   return result;
@@ -50,8 +53,15 @@ TEST(CommandProgram, StatusesAndStreams) {
   const ProgramRun classic = run({});
   EXPECT_EQ(classic.interactiveRuns, 1);
   EXPECT_EQ(classic.output + classic.error, "");
-  EXPECT_EQ(run({"--version"}).interactiveRuns, 0);
-  EXPECT_EQ(run({"--bad"}).interactiveRuns, 0);
+  EXPECT_EQ(classic.preparations, 1);
+  // Only what runs is prepared for; help, version and usage errors are not.
+  for (const char* argument : {"--version", "--help", "--bad"}) {
+    const ProgramRun answered = run({argument});
+    EXPECT_EQ(answered.interactiveRuns + answered.preparations, 0) << argument;
+  }
+  const ProgramRun command = run({"sky", "--site", "1,2", "--format", "svg"});
+  EXPECT_EQ(command.preparations, 1);
+  EXPECT_EQ(command.interactiveRuns, 0);
 }
 
 TEST(CommandProgram, HelpOrVersionThatCannotBeWrittenIsAFailure) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/command_dispatch.h"
-#include "commands/exit_status.h"
+#include "core/exit_status.h"
 #include "commands/memory_output.h"
 
 namespace aimchart::commands {

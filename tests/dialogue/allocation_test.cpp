@@ -5,8 +5,8 @@
 #include <array>
 
 #include "dialogue/program_flow.h"
-#include "support/heap_allocations.h"
-#include "support/test_platform.h"
+#include "fakes/heap_allocations.h"
+#include "fakes/test_platform.h"
 
 namespace aimchart {
 namespace {

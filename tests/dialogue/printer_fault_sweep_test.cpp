@@ -9,8 +9,8 @@
 
 #include "dialogue/program_flow.h"
 #include "dialogue/program_records.h"
-#include "support/program_session.h"
-#include "support/test_platform.h"
+#include "fakes/program_session.h"
+#include "fakes/test_platform.h"
 #include "textio/text_device.h"
 
 namespace aimchart {

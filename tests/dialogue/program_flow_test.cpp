@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/program_stop.h"
-#include "support/program_session.h"
+#include "core/program_stop.h"
+#include "fakes/program_session.h"
 
 namespace aimchart {
 namespace {
@@ -160,7 +160,7 @@ TEST(ProgramFlow, PrinterFaultEndsTheProgramWithTheReport) {
 TEST(ProgramFlow, EndOfKeysStopsTheProgram) {
   ProgramSession session;
   session.type("DEPOT 7\r38,0");
-  EXPECT_EQ(session.run(), platform::ExitEndOfInput);
+  EXPECT_EQ(session.run(), ExitEndOfInput);
   EXPECT_TRUE(session.paper().empty());
 }
 

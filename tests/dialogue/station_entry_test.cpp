@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "support/program_session.h"
+#include "fakes/program_session.h"
 
 namespace aimchart {
 namespace {

@@ -7,13 +7,16 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "commands/version.h"
+#include "core/program_stop.h"
+#include "devices/key_codes.h"
 #include "e2e/tmux_terminal.h"
-#include "platform/program_stop.h"
-#include "support/program_session.h"
+#include "fakes/program_session.h"
 
 namespace aimchart::e2e {
 namespace {
@@ -38,11 +41,11 @@ std::vector<Stroke> operator+(std::vector<Stroke> a, const std::vector<Stroke>& 
 void queue(ProgramSession& session, const Stroke& stroke) {
   platform::ScriptedKeyboard& keyboard = session.devices.keyboard;
   if (stroke == "<Enter>") {
-    keyboard.press(13);
+    keyboard.press(platform::KeyEnter);
   } else if (stroke == "<BSpace>") {
-    keyboard.press(8);
+    keyboard.press(platform::KeyBackspace);
   } else if (stroke == "<Escape>") {
-    keyboard.press(27);
+    keyboard.press(platform::KeyEscape);
   } else if (stroke == "<Left>") {
     keyboard.pressCursorLeft();
   } else if (stroke.size() > 1) {
@@ -284,22 +287,27 @@ TEST_F(EndToEnd, PrinterOutOfPaper) {
 }
 
 TEST_F(EndToEnd, PrinterCommandThatExitsAtOnce) {
-  TmuxTerminal terminal(TmuxTerminal::Options().printerAt("|exit 1").errorsTo("2> errors.txt"));
-  ASSERT_TRUE(terminal.start());
-  for (const Stroke& stroke : TypicalAnswers) {
-    ASSERT_TRUE(terminal.waitForText("?")) << terminal.state();
-    send(terminal, stroke);
-  }
-  ASSERT_TRUE(terminal.waitForText("hit any key to print")) << terminal.state();
+  TerminalRun run(TmuxTerminal::Options().printerAt("|exit 1").errorsTo("2> errors.txt"));
+  // Each answer waits for its own screen; the run in process ends at the
+  // printer prompt.
+  ASSERT_EQ(run.prepare(TypicalAnswers), ExitEndOfInput);
+  ASSERT_TRUE(run.play());
+  TmuxTerminal& terminal = run.terminal();
+  const TerminalState printerPrompt = stateOf(run.session().screenNow());
+  ASSERT_EQ(terminal.waitFor(printerPrompt), printerPrompt);
   terminal.type(" ");
   // The pipe breaks while the chart goes out, or the chart fits in the pipe
   // and the command's failure comes out at the end; either way it is an
   // input/output error.
   const auto deadline = std::chrono::steady_clock::now() + Deadline;
   bool reported = false;
+  bool declined = false;
   while (!reported && std::chrono::steady_clock::now() < deadline) {
     for (const std::string& row : terminal.state().rows) {
-      if (row.find("Would you like another copy") != std::string::npos) terminal.type("n");
+      if (!declined && row.find("Would you like another copy") != std::string::npos) {
+        terminal.type("n");
+        declined = true;
+      }
       if (row.find("Error 57  at pgm-ctr:") == 0) reported = true;
     }
     if (!reported) std::this_thread::sleep_for(LookInterval);
@@ -324,7 +332,7 @@ TEST_F(EndToEnd, StopSignalsRestoreTheTerminal) {
     // printer prompt, where it is hidden.
     const bool atLatitude = c.signal == SIGINT;
     const std::vector<Stroke> strokes = atLatitude ? strokesOf("Home Site\r") : TypicalAnswers;
-    EXPECT_EQ(run.prepare(strokes), platform::ExitEndOfInput);
+    EXPECT_EQ(run.prepare(strokes), ExitEndOfInput);
     ASSERT_TRUE(run.play());
     const TerminalState waiting = run.terminal().waitFor(stateOf(run.session().screenNow()));
     ASSERT_EQ(waiting, stateOf(run.session().screenNow()));
@@ -344,6 +352,15 @@ TEST_F(EndToEnd, CtrlCWhileWaitingForThePrinterCommand) {
   // The command has the whole chart, then takes its time to end.
   TerminalRun run(TmuxTerminal::Options().printerAt(
       "|echo $$ > spooler.pid; cat > spooled.prn; exec sleep 30"));
+  // The command is killed when the test ends, passed or failed, so that no
+  // `sleep` outlives it.
+  struct KillSpoolerAtEnd {
+    TmuxTerminal& terminal;
+    ~KillSpoolerAtEnd() {
+      const long spooler = std::atol(terminal.file("spooler.pid").c_str());
+      if (spooler > 0) kill(static_cast<pid_t>(spooler), SIGKILL);
+    }
+  } killSpoolerAtEnd{run.terminal()};
   ASSERT_EQ(run.prepare(TypicalAnswers + strokesOf(" n")), 0);
   ASSERT_TRUE(run.play());
   TmuxTerminal& terminal = run.terminal();
@@ -363,7 +380,6 @@ TEST_F(EndToEnd, CtrlCWhileWaitingForThePrinterCommand) {
   ASSERT_FALSE(spooler.empty());
   const pid_t pid = static_cast<pid_t>(std::stol(spooler));
   EXPECT_EQ(kill(pid, 0), 0) << "the printer command was stopped too";
-  kill(pid, SIGKILL);
 }
 
 TEST_F(EndToEnd, KeysTypedAheadAreNotLost) {
@@ -409,11 +425,11 @@ TEST_F(EndToEnd, SessionScriptedFromAFile) {
 TEST_F(EndToEnd, ScriptEndingEarlyEndsTheProgram) {
   ProgramSession session;
   session.type("Scripted\r38,0,0\r");
-  ASSERT_EQ(session.run(), platform::ExitEndOfInput);
+  ASSERT_EQ(session.run(), ExitEndOfInput);
   TmuxTerminal terminal(TmuxTerminal::Options().inputFrom("< keys.txt"));
   std::ofstream(terminal.dir() / "keys.txt", std::ios::binary) << "Scripted\n38,0,0\n";
   ASSERT_TRUE(terminal.start());
-  EXPECT_EQ(terminal.waitForExit(), platform::ExitEndOfInput);
+  EXPECT_EQ(terminal.waitForExit(), ExitEndOfInput);
   // Left at the longitude prompt; the reason follows on a fresh line.
   TerminalState expected = endStateOf(session.screenNow());
   expected.rows[16] = "aimchart: the keyboard input has ended";
@@ -426,7 +442,7 @@ TEST_F(EndToEnd, TerminalTooSmall) {
   for (const auto& [columns, rows] : {std::pair{79, 25}, std::pair{80, 23}}) {
     TmuxTerminal terminal(TmuxTerminal::Options().size(columns, rows).errorsTo("2> errors.txt"));
     ASSERT_TRUE(terminal.start());
-    EXPECT_EQ(terminal.waitForExit(), platform::ExitUsage);
+    EXPECT_EQ(terminal.waitForExit(), ExitUsage);
     EXPECT_EQ(terminal.file("errors.txt"),
               "aimchart: the terminal has " + std::to_string(columns) + " columns and " +
                   std::to_string(rows) +
@@ -451,17 +467,32 @@ TEST_F(EndToEnd, TwentyFourRowsAreEnough) {
 
 TEST(CommandLineEndToEnd, HelpVersionAndUsageError) {
   const std::string binary = shellQuoted(AIMCHART_BINARY);
+  const std::string version = std::string("aimchart ") + commands::ProgramVersion + "\n";
   struct Case {
-    const char* arguments;
+    std::string arguments;  // redirections included
     int status;
-    const char* output;  // standard output and standard error together start with this
+    std::string output;  // standard output and standard error together start with this
   };
-  for (const Case& c : {Case{"--help", 0, "Usage: aimchart [--help | --version]\n"},
-                        Case{"--version", 0, "aimchart 1.0\n"},
-                        Case{"--print", 2, "aimchart: unexpected argument \"--print\""},
-                        Case{"--help extra", 2, "aimchart: unexpected argument \"extra\""}}) {
-    const CommandResult result =
-        runCommand({"/bin/sh", "-c", binary + " " + c.arguments + " 2>&1 < /dev/null"});
+  for (const Case& c : {
+           Case{"--help", 0, "Usage: aimchart [OPTIONS] [COMMAND [OPTIONS]]\n"},
+           Case{"-h", 0, "Usage: aimchart [OPTIONS] [COMMAND [OPTIONS]]\n"},
+           Case{"look --help", 0, "Usage: aimchart look [OPTIONS]\n"},
+           Case{"--version", 0, version},
+           Case{"-V", 0, version},
+           Case{"--print", 2, "aimchart: the following argument was not expected: --print"},
+           Case{"chart.prn", 2, "aimchart: the following argument was not expected: chart.prn"},
+           Case{"look --site '95N 0E'", 2, "aimchart: --site: latitude 95N is beyond 90\n"},
+           // Help or version that cannot be written is a failure, as in GNU tools.
+           Case{"--help > /dev/full", 1,
+                "aimchart: cannot write standard output: No space left on device\n"},
+           Case{"--version > /dev/full", 1,
+                "aimchart: cannot write standard output: No space left on device\n"},
+           Case{"sky --help > /dev/full", 1,
+                "aimchart: cannot write standard output: No space left on device\n"},
+           Case{"--help >&-", 1, "aimchart: cannot write standard output: Bad file descriptor\n"},
+       }) {
+    const CommandResult result = runCommand(
+        {"/bin/sh", "-c", "exec 2>&1 < /dev/null; " + binary + " " + c.arguments});
     EXPECT_EQ(result.status, c.status) << c.arguments;
     EXPECT_EQ(result.output.rfind(c.output, 0), 0u) << c.arguments << ": " << result.output;
   }

@@ -16,10 +16,10 @@
 #include <string>
 #include <string_view>
 
-#include "support/test_platform.h"
+#include "core/single_store.h"
+#include "fakes/test_platform.h"
 #include "textio/input_line.h"
 #include "textio/prompted_input.h"
-#include "textio/single_store.h"
 #include "textio/text_device.h"
 
 namespace {

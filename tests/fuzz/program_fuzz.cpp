@@ -21,10 +21,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/exit_status.h"
+#include "core/program_stop.h"
 #include "dialogue/program_flow.h"
 #include "dialogue/program_records.h"
-#include "platform/program_stop.h"
-#include "support/test_platform.h"
+#include "fakes/test_platform.h"
 #include "textio/text_device.h"
 
 namespace {
@@ -160,13 +161,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "a sounding beep is let finish");
 
   switch (status) {
-    case aimchart::platform::ExitNormal:
+    case aimchart::ExitNormal:
       check(isBlank(devices.screen), "the normal end leaves a blank screen");
       check(!faultArmed || byteFault, "a failing finish is reported");
       checkWholeCharts(paper);
       check(devices.printer.finishCalls() == 1, "the printer is finished once");
       break;
-    case aimchart::platform::ExitEndOfInput:
+    case aimchart::ExitEndOfInput:
       check(devices.keyboard.keysLeft() == 0, "the keys ran out");
       check(devices.printer.finishCalls() == 0, "no finish after the keys ran out");
       break;

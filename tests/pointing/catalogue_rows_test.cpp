@@ -22,45 +22,33 @@ struct Row {
 
 class RecordingPrinter final : public RowPrinter {
  public:
-  // When set, the running count of rows is copied here on every row.
-  const float* watchedCount = nullptr;
   std::vector<Row> rows;
-  std::vector<float> countsSeen;
 
   void printChartRow(const CatalogueEntry& entry, const LookAngles& angles) override {
     rows.push_back({entry.position, std::string(entry.satelliteName), std::string(entry.band),
                     angles.azimuth, angles.elevation});
-    if (watchedCount != nullptr) countsSeen.push_back(*watchedCount);
   }
 };
 
 class CatalogueRows : public ::testing::Test {
  protected:
   CatalogueRows() {
-    initPointingConstants(pointing.constants);
-    station = stationAt(pointing.constants, {38, 0, 0}, {85, 30, 0});
+    initPointingConstants(constants);
+    station = stationAt(constants, {38, 0, 0}, {85, 30, 0});
   }
 
-  void printChart() {
-    rewindCatalogue(pointing.catalogue);
-    printCatalogueRows(pointing, station, rowsPrinted, printer);
-  }
+  void printChart() { rowsPrinted = printCatalogueRows(constants, station, printer); }
 
-  PointingRecords pointing;
+  PointingConstants constants;
   StationRecord station;
-  float rowsPrinted = -1;
+  int rowsPrinted = -1;
   RecordingPrinter printer;
 };
 
 TEST_F(CatalogueRows, EveryEntryGivesOneRowInCatalogueOrder) {
-  printer.watchedCount = &rowsPrinted;
   printChart();
   ASSERT_EQ(printer.rows.size(), 32u);
   EXPECT_EQ(rowsPrinted, 32);
-  // Each row is counted after it was printed: the first sees 0.
-  for (std::size_t i = 0; i < printer.countsSeen.size(); ++i) {
-    EXPECT_EQ(printer.countsSeen[i], static_cast<float>(i));
-  }
   const Row& first = printer.rows.front();
   EXPECT_EQ(first.name, "SPACENET 2");
   EXPECT_EQ(first.band, "C/Ku");
@@ -91,7 +79,7 @@ TEST_F(CatalogueRows, EqualPositionsGetIdenticalAngles) {
 }
 
 TEST_F(CatalogueRows, EntriesBelowTheHorizonStillGetTheirRow) {
-  station = stationAt(pointing.constants, {45, 0, 0}, {40, 0, 0});
+  station = stationAt(constants, {45, 0, 0}, {40, 0, 0});
   printChart();
   ASSERT_EQ(printer.rows.size(), 32u);
   const Row& row = printer.rows[28];  // SATCOM F3R at 131
@@ -114,7 +102,7 @@ TEST_F(CatalogueRows, ASecondCopyRepeatsTheFirst) {
 }
 
 TEST_F(CatalogueRows, EquatorChartIsComplete) {
-  station = stationAt(pointing.constants, {0, 0, 0}, {69, 0, 0});
+  station = stationAt(constants, {0, 0, 0}, {69, 0, 0});
   printChart();
   ASSERT_EQ(printer.rows.size(), 32u);
   EXPECT_EQ(rowsPrinted, 32);
@@ -130,8 +118,8 @@ TEST_F(CatalogueRows, EquatorChartIsComplete) {
 TEST_F(CatalogueRows, FaultMidChartKeepsTheRowsBeforeIt) {
   // With an orbit on the ground the site under the entry at 72 is at distance
   // 0 from it: the second entry divides by zero.
-  pointing.constants.OrbitHeight = 0;
-  station = stationAt(pointing.constants, {0, 0, 0}, {72, 0, 0});
+  constants.OrbitHeight = 0;
+  station = stationAt(constants, {0, 0, 0}, {72, 0, 0});
   try {
     printChart();
     FAIL() << "no fault raised";
@@ -140,7 +128,6 @@ TEST_F(CatalogueRows, FaultMidChartKeepsTheRowsBeforeIt) {
   }
   ASSERT_EQ(printer.rows.size(), 1u);
   EXPECT_EQ(printer.rows[0].name, "SPACENET 2");
-  EXPECT_EQ(rowsPrinted, 1);
 }
 
 }  // namespace

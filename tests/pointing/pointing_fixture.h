@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/station_record.h"
+#include "pointing/angle_conversion.h"
 #include "pointing/pointing_constants.h"
+#include "pointing/station_record.h"
 
 namespace aimchart {
 
@@ -17,14 +18,8 @@ struct Dms {
   float seconds = 0;
 };
 
-// The station's conversion: d + (m + s/60)/60 stored as a float, then that
-// divided by 180/Pi (formed unrounded) and stored as a float.
-inline float stationRadians(const PointingConstants& constants, Dms angle) {
-  const float degrees =
-      static_cast<float>(angle.degrees + (angle.minutes + angle.seconds / 60.0L) / 60.0L);
-  return static_cast<float>(degrees / (180.0L / constants.Pi));
-}
-
+// A station as the dialogue stores it, converted by the program's own
+// conversion (its own test pins that).
 inline StationRecord stationAt(const PointingConstants& constants, Dms latitude, Dms longitude) {
   StationRecord station;
   station.latDegrees = latitude.degrees;
@@ -33,8 +28,10 @@ inline StationRecord stationAt(const PointingConstants& constants, Dms latitude,
   station.lonDegrees = longitude.degrees;
   station.lonMinutes = longitude.minutes;
   station.lonSeconds = longitude.seconds;
-  station.latRadians = stationRadians(constants, latitude);
-  station.lonRadians = stationRadians(constants, longitude);
+  station.latRadians =
+      angleToRadians(constants, latitude.degrees, latitude.minutes, latitude.seconds);
+  station.lonRadians =
+      angleToRadians(constants, longitude.degrees, longitude.minutes, longitude.seconds);
   return station;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "support/test_platform.h"
+#include "fakes/test_platform.h"
 #include "textio/formatted_output.h"
 #include "textio/text_device.h"
 

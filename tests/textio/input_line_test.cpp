@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "textio/single_store.h"
+#include "core/single_store.h"
 
 namespace aimchart {
 namespace {

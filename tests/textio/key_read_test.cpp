@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "support/test_platform.h"
-#include "support/watching_keyboard.h"
+#include "fakes/test_platform.h"
+#include "fakes/watching_keyboard.h"
 #include "textio/input_line.h"
 #include "textio/prompted_input.h"
 

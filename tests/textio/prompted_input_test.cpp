@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/program_stop.h"
-#include "support/test_platform.h"
-#include "support/watching_keyboard.h"
+#include "core/program_stop.h"
+#include "fakes/test_platform.h"
+#include "fakes/watching_keyboard.h"
 #include "textio/input_line.h"
 
 namespace aimchart {
@@ -188,7 +188,7 @@ TEST_F(PromptedInputTest, PromptIsWrittenWithoutTheFitRule) {
 TEST_F(PromptedInputTest, EchoWrapsAtColumnEighty) {
   const std::string prompt(70, 'P');
   devices.keyboard.type("0123456789");  // no Enter: the screen as it is while typing
-  EXPECT_THROW(promptedInput(io, prompt, line), platform::ProgramStop);
+  EXPECT_THROW(promptedInput(io, prompt, line), ProgramStop);
   EXPECT_EQ(screen(), screenOf({prompt + "? 01234567", "89"}));
   expectCursorAt(2, 3);
 }
@@ -198,7 +198,7 @@ TEST_F(PromptedInputTest, EchoWrapsAtColumnEighty) {
 TEST_F(PromptedInputTest, EraseCrossesFromColumnOneToColumnEightyOfTheRowAbove) {
   const std::string prompt(70, 'P');
   devices.keyboard.type("0123456789\b\b\b");
-  EXPECT_THROW(promptedInput(io, prompt, line), platform::ProgramStop);
+  EXPECT_THROW(promptedInput(io, prompt, line), ProgramStop);
   EXPECT_EQ(screen(), screenOf({prompt + "? 0123456"}));
   expectCursorAt(1, 80);
 }
@@ -218,7 +218,7 @@ TEST_F(PromptedInputTest, TypingGoesOnAfterAnEraseAcrossRows) {
 TEST_F(PromptedInputTest, EscapeErasesAcrossRows) {
   devices.keyboard.type(std::string(200, 'x'));
   devices.keyboard.press(27);
-  EXPECT_THROW(promptedInput(io, "Name", line), platform::ProgramStop);
+  EXPECT_THROW(promptedInput(io, "Name", line), ProgramStop);
   EXPECT_EQ(screen(), screenOf({"Name?"}));
   expectCursorAt(1, 7);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/test_platform.h"
+#include "fakes/test_platform.h"
 #include "textio/fatal_error.h"
 
 namespace aimchart {

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace aimchart {
+
+// Every exit status of the program, and the run-time error codes, which are
+// exit statuses too: a run ended by a fault exits with the fault's code.
+inline constexpr int ExitNormal = 0;
+inline constexpr int ExitInternalFailure = 1;  // something the program did not foresee
+inline constexpr int ExitUsage = 2;            // a bad option or value on the command line
+inline constexpr int ExitEndOfInput = 3;       // the keyboard input ended for good
+inline constexpr int ExitDataError = 65;       // a rejected row or file (modern commands)
+inline constexpr int ExitOutputError = 74;     // a report or picture that could not be written
+inline constexpr int ExitSignalBase = 128;     // plus the number of the stop signal
+
+// Codes of the faults that end the program with the run-time error report.
+enum class RunTimeErrorCode : int {
+  InvalidOperation = 5,  // e.g. the square root of a negative number
+  Overflow = 6,          // a result or a stored value too large for a float
+  DivisionByZero = 11,
+  PrinterTimeOut = 24,
+  PrinterOutOfPaper = 27,
+  PrinterIoError = 57,
+};
+
+}  // namespace aimchart

@@ -1,0 +1,166 @@
+#include "posix/spooler_process.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <string_view>
+
+#include "posix/wait_ready.h"
+
+extern char** environ;
+
+namespace aimchart::platform {
+
+namespace {
+
+constexpr std::chrono::milliseconds PollSlice{20};
+constexpr std::size_t ReportedErrorLength = 200;
+
+void setFlag(int fd, int getCommand, int setCommand, int flag) {
+  const int flags = fcntl(fd, getCommand);
+  if (flags >= 0) fcntl(fd, setCommand, flags | flag);
+}
+
+// The last line with text in what the command wrote on its standard error,
+// with control characters shown as spaces and cut to a readable length.
+std::string lastLine(std::FILE* file) {
+  if (file == nullptr) return {};
+  const int fd = fileno(file);
+  const off_t size = lseek(fd, 0, SEEK_END);
+  if (size <= 0) return {};
+  std::array<char, 4096> tail{};
+  const off_t start =
+      size > static_cast<off_t>(tail.size()) ? size - static_cast<off_t>(tail.size()) : 0;
+  const ssize_t count = pread(fd, tail.data(), static_cast<std::size_t>(size - start), start);
+  if (count <= 0) return {};
+  std::string_view text(tail.data(), static_cast<std::size_t>(count));
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+    text.remove_suffix(1);
+  }
+  const std::size_t lineStart = text.find_last_of('\n');
+  if (lineStart != std::string_view::npos) text.remove_prefix(lineStart + 1);
+  if (text.size() > ReportedErrorLength) text = text.substr(0, ReportedErrorLength);
+  std::string line(text);
+  for (char& c : line) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) c = ' ';
+  }
+  return line;
+}
+
+}  // namespace
+
+SpoolerProcess::~SpoolerProcess() {
+  closeInput();
+  if (pid_ > 0 && !status_ && !endingLost_) reap();
+  if (errors_ != nullptr) std::fclose(errors_);
+}
+
+int SpoolerProcess::start(const std::string& command, const StopSignals& signals) {
+  int ends[2];
+  if (pipe(ends) != 0) return errno;
+  setFlag(ends[0], F_GETFD, F_SETFD, FD_CLOEXEC);
+  setFlag(ends[1], F_GETFD, F_SETFD, FD_CLOEXEC);
+  // Kept in a file that needs no reading while the command runs.
+  errors_ = std::tmpfile();
+  if (errors_ != nullptr) setFlag(fileno(errors_), F_GETFD, F_SETFD, FD_CLOEXEC);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (errors_ != nullptr) {
+    posix_spawn_file_actions_adddup2(&actions, fileno(errors_), STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
+
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &signals.changedDispositions());
+  // A process group of its own: the stop keys typed at the terminal stop the
+  // program, not the printer, which goes on with what it was sent, as a file
+  // keeps it.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+
+  const char* shell = "/bin/sh";
+  char* const arguments[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
+                             const_cast<char*>(command.c_str()), nullptr};
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, shell, &actions, &attributes, arguments, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[0]);
+  if (failed != 0) {
+    close(ends[1]);
+    return failed;
+  }
+  pid_ = pid;
+  input_ = ends[1];
+  setFlag(input_, F_GETFL, F_SETFL, O_NONBLOCK);
+  return 0;
+}
+
+void SpoolerProcess::closeInput() {
+  if (input_ >= 0) close(input_);
+  input_ = -1;
+}
+
+bool SpoolerProcess::reap() {
+  int status = 0;
+  pid_t done;
+  do {
+    done = waitpid(pid_, &status, WNOHANG);
+  } while (done < 0 && errno == EINTR);
+  if (done == pid_) {
+    status_ = status;
+  } else if (done < 0) {
+    // The ending can no longer be learnt; a chart not known to be printed
+    // does not count as printed.
+    endingLost_ = true;
+  }
+  return status_.has_value() || endingLost_;
+}
+
+SpoolerProcess::Ending SpoolerProcess::wait(std::chrono::milliseconds limit, StopSignals& signals) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    signals.throwIfStopped();
+    if (status_ || endingLost_ || reap()) break;
+    if (std::chrono::steady_clock::now() >= deadline) return Ending::StillRunning;
+    waitReady(-1, 0, NoDeadline, PollSlice, &signals);
+  }
+  if (!status_) return Ending::Failed;
+  const int status = *status_;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ending::Succeeded : Ending::Failed;
+}
+
+std::string SpoolerProcess::ending() const {
+  if (endingLost_) return "ended in a way that could not be learnt";
+  if (!status_) return "did not end";
+  const int status = *status_;
+  std::string text;
+  if (WIFEXITED(status)) {
+    text = "ended with status " + std::to_string(WEXITSTATUS(status));
+  } else if (WIFSIGNALED(status)) {
+    text = "ended by signal " + std::to_string(WTERMSIG(status));
+  } else {
+    text = "ended";
+  }
+  const std::string said = lastLine(errors_);
+  if (!said.empty()) text += " (" + said + ")";
+  return text;
+}
+
+}  // namespace aimchart::platform

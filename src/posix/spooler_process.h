@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "posix/stop_signals.h"
+
+namespace aimchart::platform {
+
+// A printer command run through /bin/sh with the printer bytes on its
+// standard input. Its standard output goes nowhere, since nothing but the
+// program may write on the screen; what it says on its standard error is kept
+// aside for the report should it fail. It starts with the default handling of
+// every signal the program changed for itself, with no signal blocked, and in
+// a process group of its own.
+class SpoolerProcess {
+ public:
+  SpoolerProcess() = default;
+  // Does not wait: a command still running is left to finish on its own.
+  ~SpoolerProcess();
+  SpoolerProcess(const SpoolerProcess&) = delete;
+  SpoolerProcess& operator=(const SpoolerProcess&) = delete;
+
+  // Starts the command; on failure returns the errno value and starts nothing.
+  int start(const std::string& command, const StopSignals& signals);
+  // The write end of the command's standard input, non-blocking; -1 once closed.
+  int input() const { return input_; }
+  void closeInput();
+
+  enum class Ending { Succeeded, Failed, StillRunning };
+  // Waits for the command to end, at most `limit`, looking for stop signals
+  // meanwhile (a stop throws ProgramStop). The input should be closed first.
+  Ending wait(std::chrono::milliseconds limit, StopSignals& signals);
+  // How the command ended, with the last line it wrote on its standard error,
+  // if any: "ended with status 1 (lp: no such printer)".
+  std::string ending() const;
+
+ private:
+  bool reap();
+
+  pid_t pid_ = -1;
+  int input_ = -1;
+  std::FILE* errors_ = nullptr;
+  std::optional<int> status_;  // the wait status once ended
+  bool endingLost_ = false;
+};
+
+}  // namespace aimchart::platform

@@ -1,0 +1,77 @@
+#include "posix/stop_signals.h"
+
+#include <errno.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include "core/program_stop.h"
+
+namespace aimchart::platform {
+namespace {
+
+bool blocked(int number) {
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, nullptr, &mask);
+  return sigismember(&mask, number) == 1;
+}
+
+TEST(StopSignals, EachStopSignalGivesItsExitStatus) {
+  struct Case {
+    int number;
+    int status;
+  };
+  for (const Case& c : {Case{SIGINT, 130}, Case{SIGTERM, 143}, Case{SIGHUP, 129}}) {
+    StopSignals signals;
+    EXPECT_EQ(signals.stopStatus(), std::nullopt);
+    raise(c.number);
+    EXPECT_EQ(signals.stopStatus(), c.status) << c.number;
+  }
+}
+
+TEST(StopSignals, FirstStopStaysAndIsThrown) {
+  StopSignals signals;
+  EXPECT_NO_THROW(signals.throwIfStopped());
+  raise(SIGTERM);
+  raise(SIGINT);
+  const std::optional<int> first = signals.stopStatus();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(signals.stopStatus(), first);
+  try {
+    signals.throwIfStopped();
+    ADD_FAILURE() << "no stop thrown";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.exitStatus, *first);
+  }
+}
+
+TEST(StopSignals, MaskAndBrokenPipeHandlingRestoredWithoutDelivering) {
+  ASSERT_FALSE(blocked(SIGHUP));
+  {
+    StopSignals signals;
+    EXPECT_TRUE(blocked(SIGINT));
+    EXPECT_TRUE(blocked(SIGTERM));
+    EXPECT_TRUE(blocked(SIGHUP));
+
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const char byte = 'x';
+    EXPECT_EQ(write(ends[1], &byte, 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[1]);
+
+    // Never looked for: still taken back before the mask is restored, or
+    // this test would end here.
+    raise(SIGHUP);
+  }
+  EXPECT_FALSE(blocked(SIGHUP));
+  struct sigaction pipeAction {};
+  sigaction(SIGPIPE, nullptr, &pipeAction);
+  EXPECT_EQ(pipeAction.sa_handler, SIG_DFL);
+}
+
+}  // namespace
+}  // namespace aimchart::platform
