@@ -50,6 +50,11 @@ add_custom_command(
 add_custom_target(aimchart_shell_completions ALL
   DEPENDS ${AIMCHART_COMPLETIONS}/aimchart ${AIMCHART_COMPLETIONS}/_aimchart)
 add_dependencies(aimchart_installed aimchart_shell_completions)
+# The tests try them in bash and zsh.
+if(TARGET aimchart_tests)
+  add_dependencies(aimchart_tests aimchart_shell_completions)
+  target_compile_definitions(aimchart_tests PRIVATE AIMCHART_COMPLETIONS_DIR="${AIMCHART_COMPLETIONS}")
+endif()
 
 
 # bash-completion loads completions/NAME from every share folder of
