@@ -58,4 +58,10 @@ DataFileSearch findDataFile(std::string_view name) {
   return findDataFile(name, runningProgram(), builtDataLayout());
 }
 
+fs::path dataFilePath(const DataFileSearch& search, std::string_view name) {
+  if (!search.found.empty()) return search.found;
+  if (!search.tried.empty()) return search.tried.front();
+  return fs::path(name);
+}
+
 }  // namespace aimchart::platform

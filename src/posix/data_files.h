@@ -40,4 +40,12 @@ DataFileSearch findDataFile(std::string_view name, const std::filesystem::path& 
 // The same for the running program and the layout of this build.
 DataFileSearch findDataFile(std::string_view name);
 
+// The path to open for the data file `name`: the one found, else the first
+// place looked at, so that the error of opening it names where the file
+// belongs.
+std::filesystem::path dataFilePath(const DataFileSearch& search, std::string_view name);
+
+// The magnetic model's coefficients, data/wmm-2025.json in the source tree.
+inline constexpr std::string_view MagneticModelFile = "wmm-2025.json";
+
 }  // namespace aimchart::platform

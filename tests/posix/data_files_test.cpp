@@ -74,6 +74,16 @@ TEST_F(DataFilesTest, NothingFoundListsEveryPlaceTried) {
   EXPECT_EQ(search.tried[1], root_ / "source/data/wmm-2025.json");
 }
 
+TEST_F(DataFilesTest, ThePathToOpenIsTheFileFoundElseWhereItBelongs) {
+  EXPECT_EQ(dataFilePath(find("usr/bin/aimchart"), "wmm-2025.json"),
+            root_ / "usr/share/aimchart/wmm-2025.json");
+  put("source/data/wmm-2025.json");
+  EXPECT_EQ(dataFilePath(find("build/aimchart"), "wmm-2025.json"),
+            root_ / "source/data/wmm-2025.json");
+  EXPECT_EQ(dataFilePath(findDataFile("wmm-2025.json", {}, layout_), "wmm-2025.json"),
+            fs::path("wmm-2025.json"));
+}
+
 TEST_F(DataFilesTest, AFolderOfTheFilesNameIsNotTheFile) {
   fs::create_directories(root_ / "usr/share/aimchart/wmm-2025.json");
   EXPECT_TRUE(find("usr/bin/aimchart").found.empty());
@@ -84,6 +94,13 @@ TEST(RunningProgram, IsThisTestBinary) {
   EXPECT_TRUE(program.is_absolute());
   EXPECT_TRUE(fs::is_regular_file(program));
   EXPECT_EQ(program.filename().string().rfind("aimchart", 0), 0u) << program;
+}
+
+TEST(FindDataFile, AProgramOfTheBuildFolderFindsTheSourceTreesMagneticModel) {
+  // The test binary lies in the build folder, as the program does.
+  const DataFileSearch search = findDataFile(MagneticModelFile);
+  EXPECT_EQ(search.found,
+            (fs::path(AIMCHART_SOURCE_DIR) / "data/wmm-2025.json").lexically_normal());
 }
 
 TEST(BuiltDataLayout, PointsAtTheInstalledShareFolderAndThisSourceTree) {
