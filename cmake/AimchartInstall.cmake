@@ -28,6 +28,10 @@ add_custom_command(
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/man
   COMMENT "Compressing the manual page")
 add_custom_target(aimchart_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/man/aimchart.1.gz)
+if(TARGET aimchart_tests)
+  target_compile_definitions(aimchart_tests PRIVATE
+    AIMCHART_MANUAL_PAGE="${CMAKE_BINARY_DIR}/man/aimchart.1")
+endif()
 
 # What the installation needs built, and nothing else: `make install` and
 # `make package` build this target alone.

@@ -1,0 +1,79 @@
+// The manual page (man/aimchart.1.in, as the build fills it in) against the
+// command line it documents.
+
+#include <gtest/gtest.h>
+#include <stdio.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "commands/command_line.h"
+#include "commands/version.h"
+#include "completion/command_tree.h"
+
+namespace aimchart {
+namespace {
+
+std::string manualPage() {
+  std::ifstream in(AIMCHART_MANUAL_PAGE);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The standard output and error of a shell command line.
+std::string outputOf(const std::string& command) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  std::string out;
+  if (pipe == nullptr) return "popen failed";
+  char buffer[4096];
+  size_t got = 0;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+  pclose(pipe);
+  return out;
+}
+
+TEST(ManualPage, DocumentsEveryCommandAndEveryOptionOfTheCommandLine) {
+  const std::string page = manualPage();
+  ASSERT_FALSE(page.empty()) << AIMCHART_MANUAL_PAGE;
+  commands::visitCommandLineDefinition([&](const CLI::App& app) {
+    const completion::CommandSpec program = completion::describeCommandLine(app);
+    const auto documents = [&](const completion::CommandSpec& command) {
+      for (const completion::OptionSpec& option : command.options) {
+        for (const std::string& name : option.names) {
+          // mdoc writes --site as "Fl -site", -h as "Fl h".
+          const std::regex written("Fl " + name.substr(1) + "([^a-z-]|$)");
+          EXPECT_TRUE(std::regex_search(page, written))
+              << (command.name.empty() ? "" : command.name + " ") << name;
+        }
+      }
+    };
+    documents(program);
+    for (const completion::CommandSpec& command : program.commands) {
+      EXPECT_NE(page.find(".Cm " + command.name), std::string::npos) << command.name;
+      documents(command);
+    }
+  });
+}
+
+TEST(ManualPage, ShowsTheProgramsVersion) {
+  EXPECT_NE(manualPage().find(std::string("version ") + commands::ProgramVersion),
+            std::string::npos);
+}
+
+TEST(ManualPage, MandocAndGroffFindNothingToSay) {
+  for (const char* checker : {"mandoc -T lint", "groff -ww -z -mdoc"}) {
+    const std::string program = std::string(checker).substr(0, std::string(checker).find(' '));
+    if (outputOf("command -v " + program + " >/dev/null || echo missing") == "missing\n") {
+      ADD_FAILURE() << program << " is not installed (.ci/run installs it)";
+      continue;
+    }
+    EXPECT_EQ(outputOf(std::string(checker) + " " + AIMCHART_MANUAL_PAGE), "") << checker;
+  }
+}
+
+}  // namespace
+}  // namespace aimchart
