@@ -27,7 +27,7 @@ std::string rowText(const std::string& text) {
 
 void printCatalogueChart(TextIo& io, const StationRecord& station,
                          const PointingConstants& constants,
-                         const std::vector<ChartSatellite>& satellites, float lowestElevation) {
+                         const std::vector<ChartSatellite>& satellites, double lowestElevation) {
   std::vector<ChartSatellite> shown;
   shown.reserve(satellites.size());
   for (const ChartSatellite& satellite : satellites) {

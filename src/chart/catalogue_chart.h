@@ -44,6 +44,6 @@ inline constexpr std::size_t RowsPerPage = 32;
 // last byte.
 void printCatalogueChart(TextIo& io, const StationRecord& station,
                          const PointingConstants& constants,
-                         const std::vector<ChartSatellite>& satellites, float lowestElevation);
+                         const std::vector<ChartSatellite>& satellites, double lowestElevation);
 
 }  // namespace aimchart

@@ -15,7 +15,7 @@ struct ProgramRecords {
   // The satellites of a catalogue file and the lowest elevation its chart
   // lists; without one the chart lists the built-in catalogue.
   ChartCatalogue* catalogue = nullptr;
-  float lowestElevation = 0;
+  double lowestElevation = 0;
 };
 
 }  // namespace aimchart

@@ -17,11 +17,11 @@ int printCatalogueRows(const PointingConstants& constants, const StationRecord& 
 std::vector<CatalogueRow> rowsAtOrAbove(const PointingConstants& constants,
                                         const StationRecord& station,
                                         std::span<const CatalogueEntry> entries,
-                                        float lowestElevation) {
+                                        double lowestElevation) {
   std::vector<CatalogueRow> rows;
   for (const CatalogueEntry& entry : entries) {
     const LookAngles angles = computeLookAngles(constants, entry.position, station);
-    if (angles.elevation >= lowestElevation) rows.push_back({entry, angles});
+    if (static_cast<double>(angles.elevation) >= lowestElevation) rows.push_back({entry, angles});
   }
   return rows;
 }

@@ -36,6 +36,6 @@ struct CatalogueRow {
 std::vector<CatalogueRow> rowsAtOrAbove(const PointingConstants& constants,
                                         const StationRecord& station,
                                         std::span<const CatalogueEntry> entries,
-                                        float lowestElevation);
+                                        double lowestElevation);
 
 }  // namespace aimchart

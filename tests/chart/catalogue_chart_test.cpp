@@ -40,7 +40,7 @@ struct CatalogueChart : ::testing::Test {
   CatalogueChart() { chart.setStation("DEPOT 7", 38, 0, 0, 85, 30, 0); }
 
   std::vector<std::string> print(const std::vector<ChartSatellite>& satellites,
-                                 float lowestElevation = 0) {
+                                 double lowestElevation = 0) {
     printCatalogueChart(chart.io, chart.records.station, chart.records.constants, satellites,
                         lowestElevation);
     return chart.lines();

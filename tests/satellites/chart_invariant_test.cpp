@@ -39,7 +39,7 @@ std::string builtInList() {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::string catalogueChart(const Station& s, float lowestElevation) {
+std::string catalogueChart(const Station& s, double lowestElevation) {
   catalogue::LoadResult loaded = catalogue::loadCatalogue(builtInList(), "built_in_32.csv", 0);
   EXPECT_TRUE(loaded.ok());
   satellites::FileChartCatalogue file(std::move(loaded), [] { return 1797724800.0; });
