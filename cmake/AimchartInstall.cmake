@@ -40,7 +40,6 @@ add_custom_target(aimchart_installed DEPENDS aimchart aimchart_manual)
 install(TARGETS aimchart RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/wmm-2025.json DESTINATION ${AIMCHART_DATA_DESTINATION})
 install(FILES ${CMAKE_BINARY_DIR}/man/aimchart.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-if(TARGET aimchart_completions)
 # The completions, written by a tool that reads the program's own command-line
 # definition, so that they follow every change of it.
 set(AIMCHART_COMPLETIONS ${CMAKE_BINARY_DIR}/completions)
@@ -60,7 +59,6 @@ if(TARGET aimchart_tests)
   target_compile_definitions(aimchart_tests PRIVATE AIMCHART_COMPLETIONS_DIR="${AIMCHART_COMPLETIONS}")
 endif()
 
-
 # bash-completion loads completions/NAME from every share folder of
 # XDG_DATA_DIRS (/usr/local/share and /usr/share by default).
 install(FILES ${AIMCHART_COMPLETIONS}/aimchart
@@ -78,6 +76,5 @@ install(CODE [[
 ]])
 install(FILES ${AIMCHART_COMPLETIONS}/_aimchart
         DESTINATION "${CMAKE_INSTALL_DATADIR}/zsh/\${AIMCHART_ZSH_FOLDER}")
-endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/AimchartPackage.cmake)
