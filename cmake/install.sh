@@ -48,9 +48,14 @@ case "${1:-}" in
       done <"$missing"
     } | LC_ALL=C sort >"$after"
     touch "$(files_record "$build")" "$(folders_record "$build")"
-    # The manifest has no line end after its last line.
-    { cat "$(files_record "$build")"; cat "$build/install_manifest.txt"; echo; } |
-      grep -v '^$' | LC_ALL=C sort -u >"$before.files"
+    # The manifest names the files without DESTDIR, and has no line end
+    # after its last line.
+    {
+      cat "$(files_record "$build")"
+      while IFS= read -r file || [ -n "$file" ]; do
+        if [ -n "$file" ]; then echo "${DESTDIR:-}$file"; fi
+      done <"$build/install_manifest.txt"
+    } | LC_ALL=C sort -u >"$before.files"
     mv "$before.files" "$(files_record "$build")"
     { cat "$(folders_record "$build")"; LC_ALL=C comm -13 "$before" "$after"; } |
       LC_ALL=C sort -u >"$after.folders"
