@@ -21,33 +21,19 @@
 #include "geometry/horizon_mask.h"
 #include "geometry/look.h"
 #include "geometry/magnetic_model.h"
-#include "pointing/catalogue.h"
 #include "posix/destination_printer.h"
 #include "posix/printer_destination.h"
 #include "posix/stop_signals.h"
 #include "report/look_run.h"
 #include "report/number_format.h"
 #include "report/writers.h"
+#include "satellites/built_in_catalogue.h"
 #include "sky/sky_geometry.h"
 #include "sky/sky_render.h"
 
 namespace aimchart::commands {
 
 namespace {
-
-// The chart's built-in list as a catalogue of the modern commands.
-catalogue::Catalogue builtInCatalogue() {
-  catalogue::Catalogue list;
-  list.source = "built-in";
-  for (const CatalogueEntry& entry : BuiltInCatalogue) {
-    catalogue::Satellite satellite;
-    satellite.name = std::string(entry.satelliteName);
-    satellite.longitudeEast = -static_cast<double>(entry.position);
-    satellite.band = std::string(entry.band);
-    list.satellites.push_back(satellite);
-  }
-  return list;
-}
 
 double now() {
   using namespace std::chrono;
@@ -69,12 +55,12 @@ std::vector<std::string> titleOf(const geometry::Site& site, double utc,
   const std::string where = site.name.empty() ? "Height " + height : place + ", height " + height;
   std::size_t blocked = 0;
   for (const sky::SkySatellite& satellite : shown) blocked += satellite.blocked ? 1 : 0;
-  std::string satellites = "Catalogue: " + catalogue.source + ", " + std::to_string(shown.size()) +
-                           " of " + std::to_string(catalogue.satellites.size()) +
-                           " satellites above the horizon";
-  if (blocked > 0) satellites += ", " + std::to_string(blocked) + " behind the skyline";
+  std::string catalogueLine =
+      "Catalogue: " + catalogue.source + ", " + std::to_string(shown.size()) + " of " +
+      std::to_string(catalogue.satellites.size()) + " satellites above the horizon";
+  if (blocked > 0) catalogueLine += ", " + std::to_string(blocked) + " behind the skyline";
   return {"Sky from " + (site.name.empty() ? place : site.name), where,
-          "Date: " + report::utcTimestamp(utc), satellites};
+          "Date: " + report::utcTimestamp(utc), catalogueLine};
 }
 
 sky::Format skyFormat(PictureFormat format) {
@@ -119,7 +105,7 @@ int printPage(const std::string& pdf, CommandContext& context) {
 int runSky(const SkyOptions& options, CommandContext& context) {
   const double utc = options.date ? *options.date : now();
 
-  catalogue::Catalogue satellites;
+  catalogue::Catalogue list;
   if (options.catalogue) {
     const catalogue::LoadResult loaded = catalogue::loadCatalogueFile(*options.catalogue, utc);
     if (!loaded.ok()) {
@@ -139,9 +125,9 @@ int runSky(const SkyOptions& options, CommandContext& context) {
       } catch (const OutputError&) {
       }
     }
-    satellites = *loaded.catalogue;
+    list = *loaded.catalogue;
   } else {
-    satellites = builtInCatalogue();
+    list = satellites::builtInCatalogue();
   }
 
   std::vector<geometry::HorizonPoint> skyline;
@@ -158,7 +144,7 @@ int runSky(const SkyOptions& options, CommandContext& context) {
     // satellites of the picture, its text the table of the page.
     const std::optional<geometry::MagneticModel> model =
         page ? magneticModel(context) : std::nullopt;
-    const report::LookRun run(satellites, model ? &*model : nullptr,
+    const report::LookRun run(list, model ? &*model : nullptr,
                               report::LookSettings{utc, std::nullopt, mask, 0.0});
     if (page && run.notice()) sayOnStandardError(context, *run.notice());
     std::vector<geometry::SatelliteLook> rows;
@@ -166,11 +152,11 @@ int runSky(const SkyOptions& options, CommandContext& context) {
     run.site(*report::makeTextWriter(run.context()), options.site, 0, rows, text);
 
     sky::SkyScene scene;
-    scene.satellites = sky::skySatellites(rows, satellites.satellites);
+    scene.satellites = sky::skySatellites(rows, list.satellites);
     const geometry::SiteLooker looker(options.site, std::nullopt, mask);
     scene.arc = sky::geostationaryArc(looker);
     scene.horizonMask = sky::skylineOutline(mask, corners);
-    scene.title = titleOf(options.site, utc, satellites, scene.satellites);
+    scene.title = titleOf(options.site, utc, list, scene.satellites);
 
     const sky::PageTable table = pageTableOf(text);
     const sky::Paper paper = skyPaper(options.paper);
