@@ -1,11 +1,12 @@
 #include "outages/outage_search.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
 
+#include "geometry/direction.h"
+#include "geometry/geostationary.h"
 #include "outages/beamwidth.h"
 #include "outages/sun_position.h"
 
@@ -73,7 +74,8 @@ double nearest(const Separation& separation, double low, double high) {
 OutageSearch::OutageSearch(const SunTrack& sun, geometry::Site site, double beamwidth)
     : sun_(sun),
       site_(std::move(site)),
-      vectors_(siteVectors(site_)),
+      frame_(site_),
+      origin_{frame_.origin().x, frame_.origin().y, frame_.origin().z},
       radius_(outageRadius(beamwidth) * Degree) {
   if (!(beamwidth > 0 && beamwidth <= LargestBeamwidth)) {
     throw std::invalid_argument("the beamwidth must be above 0 and at most 20 degrees");
@@ -83,7 +85,7 @@ OutageSearch::OutageSearch(const SunTrack& sun, geometry::Site site, double beam
 double OutageSearch::sunSeparation(const Vector3& direction, double utcSeconds) const {
   Vector3 sun = sun_.itrs(utcSeconds);
   for (double& component : sun) component *= AstronomicalUnit;
-  return angleBetween(unit(minus(sun, vectors_.position)), direction);
+  return angleBetween(unit(minus(sun, origin_)), direction);
 }
 
 SatelliteOutages OutageSearch::satellite(const catalogue::Satellite& satellite) const {
@@ -91,9 +93,9 @@ SatelliteOutages OutageSearch::satellite(const catalogue::Satellite& satellite) 
   result.site = site_.name;
   result.satellite = satellite.name;
   result.longitudeEast = satellite.longitudeEast;
-  const Vector3 direction =
-      unit(minus(geostationaryPosition(satellite.longitudeEast), vectors_.position));
-  result.elevation = std::asin(std::clamp(dot(direction, vectors_.up), -1.0, 1.0)) / Degree;
+  const geometry::Ecef position = geometry::geostationaryPosition(satellite.longitudeEast);
+  result.elevation = geometry::direction(frame_.toLocal(position)).elevation;
+  const Vector3 direction = unit(minus({position.x, position.y, position.z}, origin_));
   result.aboveHorizon = result.elevation > 0;
   if (!result.aboveHorizon) return result;
 
@@ -102,7 +104,7 @@ SatelliteOutages OutageSearch::satellite(const catalogue::Satellite& satellite) 
   auto sunDirection = [&](double t) {
     Vector3 sun = sun_.itrs(t);
     for (double& component : sun) component *= AstronomicalUnit;
-    return unit(minus(sun, vectors_.position));
+    return unit(minus(sun, origin_));
   };
   // The Sun's hour angle east of the satellite's direction; it falls by a
   // full turn each solar day.
