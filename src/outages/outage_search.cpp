@@ -134,7 +134,7 @@ SatelliteOutages OutageSearch::satellite(const catalogue::Satellite& satellite) 
       const double closest = separation(peak);
       const std::chrono::sys_days day{
           std::chrono::days{static_cast<long>(std::floor(peak / DaySeconds))}};
-      if (closest < radius_ && period.contains(day)) {
+      if (closest < radius_ && period.contains(peak)) {
         double before = peak - reach;
         while (excess(before) < 0) before -= reach;
         double after = peak + reach;
