@@ -18,7 +18,7 @@ double midnightSeconds(sys_days day) {
 }
 
 [[noreturn]] void outsideTheYears(int year) {
-  throw std::invalid_argument("year " + std::to_string(year) + " is outside " +
+  throw std::invalid_argument(std::to_string(year) + " is outside the years " +
                               std::to_string(FirstSupportedYear) + " to " +
                               std::to_string(LastSupportedYear));
 }
@@ -30,18 +30,21 @@ void requireSupported(year_month_day date) {
 }
 
 void requireSupported(double instant) {
-  const double firstSecond = midnightSeconds(sys_days{year_month_day{
-      std::chrono::year{FirstSupportedYear}, std::chrono::January, std::chrono::day{1}}});
-  const double afterLast = midnightSeconds(sys_days{year_month_day{
-      std::chrono::year{LastSupportedYear + 1}, std::chrono::January, std::chrono::day{1}}});
-  if (std::isfinite(instant) && instant >= firstSecond && instant <= afterLast) return;
   if (!std::isfinite(instant)) throw std::invalid_argument("not an instant");
+  if (Period::supported(instant)) return;
   const year_month_day date{
       sys_days{std::chrono::days{static_cast<long>(std::floor(instant / DaySeconds))}}};
   outsideTheYears(static_cast<int>(date.year()));
 }
 
 }  // namespace
+
+bool Period::supported(double instant) {
+  const double first = midnightSeconds(sys_days{std::chrono::year{FirstSupportedYear} / 1 / 1});
+  const double afterLast =
+      midnightSeconds(sys_days{std::chrono::year{LastSupportedYear + 1} / 1 / 1});
+  return instant >= first && instant <= afterLast;
+}
 
 Period Period::year(int year) {
   const std::chrono::year y{year};

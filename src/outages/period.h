@@ -18,6 +18,9 @@ class Period {
   // the supported years.
   static Period instants(double begin, double end);
 
+  // Whether an instant lies within the supported years.
+  static bool supported(double instant);
+
   [[nodiscard]] double beginSeconds() const { return begin_; }
   [[nodiscard]] double endSeconds() const { return end_; }
   [[nodiscard]] bool contains(double instant) const { return begin_ <= instant && instant < end_; }
