@@ -48,7 +48,7 @@ class OutageCsvWriter final : public OutageWriter {
       for (const outages::OutageRecord& outage : satellite.outages) {
         out += lead;
         out += ',';
-        out += outageTimestamp(outage.peak).substr(0, 10);
+        out += dayText(outage.day);
         for (const double instant : {outage.start, outage.peak, outage.end}) {
           out += ',';
           out += outageTimestamp(instant);

@@ -42,7 +42,7 @@ class OutageJsonWriter final : public OutageWriter {
     for (const outages::SatelliteOutages& satellite : report.satellites) {
       Json list = Json::array();
       for (const outages::OutageRecord& outage : satellite.outages) {
-        list.push_back({{"day", outageTimestamp(outage.peak).substr(0, 10)},
+        list.push_back({{"day", dayText(outage.day)},
                         {"start", outageTimestamp(outage.start)},
                         {"peak", outageTimestamp(outage.peak)},
                         {"end", outageTimestamp(outage.end)},

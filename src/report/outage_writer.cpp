@@ -28,6 +28,10 @@ std::string outageTimestamp(double utcSeconds) {
   return utcTimestamp(std::round(utcSeconds));
 }
 
+std::string dayText(std::chrono::sys_days day) {
+  return utcTimestamp(static_cast<double>(day.time_since_epoch().count()) * 86400.0).substr(0, 10);
+}
+
 std::string periodText(double from, double to) {
   constexpr double Day = 86400;
   if (std::fmod(from, Day) == 0 && std::fmod(to, Day) == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -53,6 +54,9 @@ class OutageWriter {
 
 // An outage instant as the reports write it: ISO 8601, to the nearest second.
 [[nodiscard]] std::string outageTimestamp(double utcSeconds);
+
+// A UTC day as 2027-03-05.
+[[nodiscard]] std::string dayText(std::chrono::sys_days day);
 
 // The period as the headings write it: "2027-01-01 to 2027-12-31" for whole
 // UTC days, else the two instants.
