@@ -82,10 +82,14 @@ OutageSearch::OutageSearch(const SunTrack& sun, geometry::Site site, double beam
   }
 }
 
-double OutageSearch::sunSeparation(const Vector3& direction, double utcSeconds) const {
+Vector3 OutageSearch::sunDirection(double utcSeconds) const {
   Vector3 sun = sun_.itrs(utcSeconds);
   for (double& component : sun) component *= AstronomicalUnit;
-  return angleBetween(unit(minus(sun, origin_)), direction);
+  return unit(minus(sun, origin_));
+}
+
+double OutageSearch::sunSeparation(const Vector3& direction, double utcSeconds) const {
+  return angleBetween(sunDirection(utcSeconds), direction);
 }
 
 SatelliteOutages OutageSearch::satellite(const catalogue::Satellite& satellite) const {
@@ -101,17 +105,12 @@ SatelliteOutages OutageSearch::satellite(const catalogue::Satellite& satellite) 
 
   const double directionLongitude = std::atan2(direction[1], direction[0]);
   const double directionDeclination = std::asin(direction[2]);
-  auto sunDirection = [&](double t) {
-    Vector3 sun = sun_.itrs(t);
-    for (double& component : sun) component *= AstronomicalUnit;
-    return unit(minus(sun, origin_));
-  };
   // The Sun's hour angle east of the satellite's direction; it falls by a
   // full turn each solar day.
   auto hourOffset = [&](const Vector3& sun) {
     return wrapAngle(std::atan2(sun[1], sun[0]) - directionLongitude);
   };
-  auto separation = [&](double t) { return angleBetween(sunDirection(t), direction); };
+  auto separation = [&](double t) { return sunSeparation(direction, t); };
   auto excess = [&](double t) { return separation(t) - radius_; };
 
   const Period& period = sun_.period();

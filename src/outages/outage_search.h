@@ -33,6 +33,9 @@ class OutageSearch {
   [[nodiscard]] double sunSeparation(const Vector3& direction, double utcSeconds) const;
 
  private:
+  // The unit vector from the site towards the Sun's centre (Earth-fixed axes).
+  [[nodiscard]] Vector3 sunDirection(double utcSeconds) const;
+
   const SunTrack& sun_;
   geometry::Site site_;
   geometry::SiteFrame frame_;
