@@ -18,9 +18,9 @@
 #include "core/exit_status.h"
 #include "outages/beamwidth.h"
 #include "outages/outage_search.h"
-#include "pointing/catalogue.h"
 #include "report/number_format.h"
 #include "report/outage_writer.h"
+#include "satellites/built_in_catalogue.h"
 
 namespace aimchart::commands {
 
@@ -86,20 +86,6 @@ Beam beamOf(const OutagesOptions& options) {
   return beam;
 }
 
-// The chart's 32 satellites, each at minus its position West.
-catalogue::Catalogue builtInCatalogue() {
-  catalogue::Catalogue built;
-  built.source = "built-in";
-  for (const CatalogueEntry& entry : BuiltInCatalogue) {
-    catalogue::Satellite satellite;
-    satellite.name = std::string(entry.satelliteName);
-    satellite.longitudeEast = -static_cast<double>(entry.position);
-    satellite.band = std::string(entry.band);
-    built.satellites.push_back(std::move(satellite));
-  }
-  return built;
-}
-
 bool sameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) ==
@@ -161,7 +147,7 @@ int runOutages(const OutagesOptions& options, CommandContext& context) {
     if (!skipped.empty()) context.standardError.write(skipped);
     catalogue = *loaded.catalogue;
   } else {
-    catalogue = builtInCatalogue();
+    catalogue = satellites::builtInCatalogue();
   }
 
   std::vector<catalogue::Satellite> satellites;
