@@ -136,9 +136,12 @@ int runOutages(const OutagesOptions& options, CommandContext& context) {
 
   catalogue::Catalogue catalogue;
   if (options.catalogue) {
-    // Element sets give each satellite's longitude at the middle of the period.
-    const double middle = (period->beginSeconds() + period->endSeconds()) / 2;
-    const catalogue::LoadResult loaded = catalogue::loadCatalogueFile(*options.catalogue, middle);
+    // Element sets give each satellite's longitude now, whatever the period:
+    // a geostationary satellite is kept at its slot, and carrying its elements
+    // months ahead or back would move it by their drift, not by its own.
+    const double now =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const catalogue::LoadResult loaded = catalogue::loadCatalogueFile(*options.catalogue, now);
     if (!loaded.ok()) {
       context.standardError.write(catalogue::refusalMessage(loaded));
       return ExitDataError;
