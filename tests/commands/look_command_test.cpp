@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "commands/command_program.h"
 #include "commands/command_runs.h"
 #include "commands/memory_output.h"
 #include "core/exit_status.h"
@@ -23,7 +24,9 @@ class LookCommand : public ::testing::Test {
  protected:
   MemoryOutput standardOutput;
   MemoryOutput standardError;
-  CommandContext context{standardOutput, standardError, false, {}};
+  CommandContext context{standardOutput, standardError, false, noVariables};
+
+  static std::optional<std::string> noVariables(std::string_view /*name*/) { return std::nullopt; }
 
   static LookOptions kentucky() {
     LookOptions options;
@@ -149,6 +152,24 @@ TEST_F(LookCommand, AMagneticModelThatCannotBeReadIsANotice) {
   EXPECT_EQ(standardError.bytes(),
             "aimchart: the magnetic model cannot be used (/nonexistent/wmm.json: cannot be read): "
             "magnetic azimuths are left out\n");
+}
+
+TEST_F(LookCommand, FromTheCommandLine) {
+  const char* const argv[] = {"aimchart",   "look",     "--site", "33.87S 151.21E",  "--date",
+                              "2026-06-01", "--format", "csv",    "--min-elevation", "5"};
+  const InteractiveRun classic = [](const InteractiveOptions&) { return -1; };
+  EXPECT_EQ(runCommandLine(10, argv, context, classic), ExitNormal);
+  const auto records = test::readRfc4180(standardOutput.bytes());
+  ASSERT_GE(records.size(), 2U);
+  EXPECT_EQ(records[1][1], "-33.870000");
+
+  MemoryOutput helpOut;
+  MemoryOutput helpErr;
+  CommandContext help{helpOut, helpErr, false, noVariables};
+  const char* const askHelp[] = {"aimchart", "look", "--help"};
+  EXPECT_EQ(runCommandLine(3, askHelp, help, classic), ExitNormal);
+  EXPECT_NE(helpOut.bytes().find("positive clockwise, 0 for a satellite due south"),
+            std::string::npos);
 }
 
 }  // namespace
