@@ -7,7 +7,7 @@
 #include "commands/command_dispatch.h"
 #include "commands/command_runs.h"
 #include "core/exit_status.h"
-#include "pointing/catalogue.h"
+#include "satellites/built_in_catalogue.h"
 
 namespace aimchart::commands {
 
@@ -23,21 +23,6 @@ report::Format reportFormat(ReportFormat format) {
       break;
   }
   return report::Format::text;
-}
-
-// The chart's 32 satellites as a catalogue: longitude East is minus the
-// position West.
-catalogue::Catalogue builtInSatellites() {
-  catalogue::Catalogue built;
-  built.source = "built-in";
-  for (const CatalogueEntry& entry : BuiltInCatalogue) {
-    catalogue::Satellite satellite;
-    satellite.name = entry.satelliteName;
-    satellite.band = entry.band;
-    satellite.longitudeEast = -static_cast<double>(entry.position);
-    built.satellites.push_back(std::move(satellite));
-  }
-  return built;
 }
 
 double secondsNow() {
@@ -86,7 +71,7 @@ std::optional<LookInputs> readLookInputs(const LookOptions& options, const std::
     }
     inputs.catalogue = std::move(*loaded.catalogue);
   } else {
-    inputs.catalogue = builtInSatellites();
+    inputs.catalogue = satellites::builtInCatalogue();
   }
 
   if (!options.declination) {
