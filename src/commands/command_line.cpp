@@ -427,7 +427,9 @@ class Definition {
     outagesYear_->excludes(outagesFrom_)->excludes(outagesTo_);
     outagesBeamwidth_ =
         outages_
-            ->add_option("--beamwidth", outagesBeamwidthText_, "the dish's beamwidth in degrees")
+            ->add_option("--beamwidth", outagesBeamwidthText_,
+                         "the dish's half-power beamwidth in degrees, up to 20 (default 1.5, "
+                         "a 1.2 m dish at 12 GHz)")
             ->type_name("DEG");
     outagesDish_ = outages_
                        ->add_option("--dish", outagesDishText_,
@@ -442,7 +444,8 @@ class Definition {
     outagesCatalogue_.add(*outages_);
     outages_
         ->add_option("--satellite", outagesSatellites_,
-                     "only the satellite of this name (repeat the option for more)")
+                     "only the satellite of this name, in any case (repeat the option "
+                     "for more)")
         ->type_name("NAME")
         ->allow_extra_args(false);
     outagesFormat_.add(*outages_);
@@ -509,6 +512,9 @@ class Definition {
                                   "svg, pdf or png, whatever the file's name; needed to write "
                                   "standard output")
                      ->type_name("svg|pdf|png");
+    sky_->add_flag("--print", skyPrint_,
+                   "also print the PDF page where AIMCHART_PRINTER says (a file, or "
+                   "|command such as |lp); --output is then not needed");
   }
 
   SkyOptions skyOptions(const std::optional<std::string>& catalogue) const {
@@ -520,8 +526,12 @@ class Definition {
     options.horizon = horizonOf(skyHorizon_, skyHorizonText_);
     if (given(skyPaper_)) options.paper = choiceOf("--paper", skyPaperText_, Papers);
     options.output = outputOf(skyOutput_, skyOutputText_);
+    options.print = skyPrint_;
     if (given(skyFormat_)) {
       options.format = choiceOf("--format", skyFormatText_, PictureFormats);
+    } else if (options.print && !given(skyOutput_)) {
+      options.output.clear();  // the page goes to the printer alone
+      options.format = PictureFormat::Pdf;
     } else if (options.output == StandardOutputName) {
       throw UsageError{
           "sky: give --output FILE (.svg, .pdf or .png), or --format to write "
@@ -590,6 +600,7 @@ class Definition {
   SiteChoice skySite_;
   CatalogueChoice skyCatalogue_;
   std::string skyDateText_, skyHorizonText_, skyOutputText_, skyPaperText_, skyFormatText_;
+  bool skyPrint_ = false;
   CLI::Option *skyDate_ = nullptr, *skyHorizon_ = nullptr, *skyOutput_ = nullptr,
               *skyPaper_ = nullptr, *skyFormat_ = nullptr;
 };
