@@ -121,9 +121,11 @@ class TerminalRun {
     return true;
   }
 
-  void expectEnd(int status) {
+  void expectEnd(int status) { expectEnd(status, session_.screenNow()); }
+  // Ended with `status`, the terminal showing what `last` showed.
+  void expectEnd(int status, const test::ScreenShot& last) {
     EXPECT_EQ(terminal_.waitForExit(), status);
-    const TerminalState expected = endStateOf(session_.screenNow(), rows_);
+    const TerminalState expected = endStateOf(last, rows_);
     EXPECT_EQ(terminal_.waitFor(expected), expected);
     EXPECT_EQ(terminal_.file("before.stty"), terminal_.file("after.stty"));
   }
@@ -360,7 +362,10 @@ TEST_F(EndToEnd, CtrlCWhileWaitingForThePrinterCommand) {
       if (spooler > 0) kill(static_cast<pid_t>(spooler), SIGKILL);
     }
   } killSpoolerAtEnd{run.terminal()};
-  ASSERT_EQ(run.prepare(TypicalAnswers + strokesOf(" n")), 0);
+  // The chart is one print job: the program waits for the command before it
+  // asks for another copy, with the printer prompt still on the screen.
+  const std::vector<Stroke> strokes = TypicalAnswers + strokesOf(" ");
+  ASSERT_EQ(run.prepare(strokes), ExitEndOfInput);
   ASSERT_TRUE(run.play());
   TmuxTerminal& terminal = run.terminal();
   const std::string paper = run.session().paper();
@@ -374,7 +379,7 @@ TEST_F(EndToEnd, CtrlCWhileWaitingForThePrinterCommand) {
   // long before the printer time-out, and the command, which is the
   // printer, is left to finish.
   terminal.press("C-c");
-  run.expectEnd(128 + SIGINT);
+  run.expectEnd(128 + SIGINT, run.session().screenAt(strokes.size() - 1));
   const std::string spooler = terminal.file("spooler.pid");
   ASSERT_FALSE(spooler.empty());
   const pid_t pid = static_cast<pid_t>(std::stol(spooler));
