@@ -45,6 +45,8 @@ void queue(ProgramSession& session, const Stroke& stroke) {
     keyboard.press(platform::KeyBackspace);
   } else if (stroke == "<Escape>") {
     keyboard.press(platform::KeyEscape);
+  } else if (stroke == "<C-j>") {
+    keyboard.press(10);
   } else if (stroke == "<Left>") {
     keyboard.pressCursorLeft();
   } else if (stroke.size() > 1) {
@@ -93,6 +95,8 @@ class TerminalRun {
       : terminal_(options), rows_(options.rows) {}
 
   TmuxTerminal& terminal() { return terminal_; }
+  // What the terminal must show before stroke `index`.
+  TerminalState expectedAt(std::size_t index) const { return stateOf(session_.screenAt(index), rows_); }
   ProgramSession& session() { return session_; }
 
   // Runs the program in process with these strokes, so that its screens are
@@ -384,6 +388,128 @@ TEST_F(EndToEnd, CtrlCWhileWaitingForThePrinterCommand) {
   ASSERT_FALSE(spooler.empty());
   const pid_t pid = static_cast<pid_t>(std::stol(spooler));
   EXPECT_EQ(kill(pid, 0), 0) << "the printer command was stopped too";
+}
+
+TEST_F(EndToEnd, APrinterCommandThatFailsIsReportedBeforeAnotherCopyIsOffered) {
+  TmuxTerminal terminal(TmuxTerminal::Options()
+                            .printerAt("|echo run >> runs; cat > /dev/null; exit 1")
+                            .errorsTo("2> errors.txt"));
+  ASSERT_TRUE(terminal.start());
+  for (const Stroke& stroke : TypicalAnswers) {
+    ASSERT_TRUE(terminal.waitForText("?")) << terminal.state();
+    send(terminal, stroke);
+  }
+  ASSERT_TRUE(terminal.waitForText("hit any key to print")) << terminal.state();
+  terminal.type(" ");
+  // The chart's job fails; the report comes at once, and no copy is offered.
+  EXPECT_EQ(terminal.waitForExit(), 57);
+  bool reported = false;
+  for (const std::string& row : terminal.state().rows) {
+    EXPECT_EQ(row.find("another copy"), std::string::npos) << terminal.state();
+    if (row.find("Error 57  at pgm-ctr:") == 0) reported = true;
+  }
+  EXPECT_TRUE(reported) << terminal.state();
+  EXPECT_EQ(terminal.file("runs"), "run\n");
+  EXPECT_NE(terminal.file("errors.txt").find("the command ended with status 1\n"),
+            std::string::npos)
+      << terminal.file("errors.txt");
+}
+
+TEST_F(EndToEnd, EachCopyIsAPrintJobOfItsOwn) {
+  TerminalRun run(TmuxTerminal::Options().printerAt("|echo run >> runs; cat >> spooled.prn"));
+  ASSERT_EQ(run.prepare(TypicalAnswers + strokesOf(" y n")), 0);
+  ASSERT_TRUE(run.play());
+  run.expectEnd(0);
+  EXPECT_EQ(run.terminal().file("runs"), "run\nrun\n");
+  EXPECT_EQ(run.terminal().file("spooled.prn"), run.session().paper());
+}
+
+TEST_F(EndToEnd, SuspendedAndBroughtBackAsInLessAndVim) {
+  for (const char* how : {"Ctrl+Z", "kill -TSTP"}) {
+    SCOPED_TRACE(how);
+    TerminalRun run(TmuxTerminal::Options().withJobControl());
+    const std::vector<Stroke> strokes = TypicalAnswers + strokesOf(" n");
+    ASSERT_EQ(run.prepare(strokes), 0);
+    // Stopped halfway through the latitude, where the cursor shows.
+    const std::size_t stoppedAt = 13;
+    ASSERT_TRUE(run.play(0, stoppedAt));
+    TmuxTerminal& terminal = run.terminal();
+    const TerminalState before = run.expectedAt(stoppedAt);
+    ASSERT_EQ(terminal.waitFor(before), before);
+    if (std::string_view(how) == "Ctrl+Z") {
+      terminal.press("C-z");
+    } else {
+      const std::optional<pid_t> pid = terminal.programId();
+      ASSERT_TRUE(pid.has_value());
+      kill(*pid, SIGTSTP);
+    }
+    ASSERT_TRUE(terminal.waitUntilStopped()) << terminal.state();
+    // The shell has its terminal as it was.
+    EXPECT_EQ(terminal.file("stopped.stty"), terminal.file("before.stty"));
+    // Typed while stopped, the shell's; the program's screen comes back
+    // cell for cell, and the dialogue goes on.
+    terminal.resumeJob();
+    EXPECT_EQ(terminal.waitFor(before), before);
+    ASSERT_TRUE(run.play(stoppedAt));
+    run.expectEnd(0);
+    EXPECT_EQ(terminal.file("chart.prn"), run.session().paper());
+  }
+}
+
+TEST_F(EndToEnd, ResizedBelowTheScreenAndBack) {
+  TerminalRun run(TmuxTerminal::Options{});
+  const std::vector<Stroke> strokes = TypicalAnswers + strokesOf(" n");
+  ASSERT_EQ(run.prepare(strokes), 0);
+  const std::size_t shrunkAt = 12;
+  ASSERT_TRUE(run.play(0, shrunkAt));
+  TmuxTerminal& terminal = run.terminal();
+  ASSERT_EQ(terminal.waitFor(run.expectedAt(shrunkAt)), run.expectedAt(shrunkAt));
+  terminal.resize(70, 20);
+  ASSERT_TRUE(terminal.waitForText("Please enlarge the terminal to at least 80 x 24"))
+      << terminal.state();
+  // Keys typed meanwhile are kept for when the screen shows again.
+  const std::size_t typedSmall = 17;
+  for (std::size_t i = shrunkAt; i < typedSmall; ++i) send(terminal, strokes[i]);
+  std::this_thread::sleep_for(100ms);
+  terminal.resize(80, 25);
+  EXPECT_EQ(terminal.waitFor(run.expectedAt(typedSmall)), run.expectedAt(typedSmall));
+  ASSERT_TRUE(run.play(typedSmall));
+  run.expectEnd(0);
+  EXPECT_EQ(terminal.file("chart.prn"), run.session().paper());
+}
+
+TEST_F(EndToEnd, CtrlCUnderTeeLeavesTheTerminalAsItWas) {
+  // After the program, a line longer than the terminal: it wraps only when
+  // line wrap is on again.
+  TmuxTerminal terminal(TmuxTerminal::Options()
+                            .pipedTo("| tee screen.log")
+                            .then("clear; printf '%0100d\\n' 0"));
+  ASSERT_TRUE(terminal.start());
+  ASSERT_TRUE(terminal.waitForText("Location Name?")) << terminal.state();
+  terminal.type("Home");
+  ASSERT_TRUE(terminal.waitForText("Location Name? Home")) << terminal.state();
+  terminal.press("C-c");
+  ASSERT_TRUE(terminal.waitForExit().has_value());
+  EXPECT_EQ(terminal.file("after.stty"), terminal.file("before.stty"));
+  ASSERT_TRUE(terminal.waitForText(std::string(80, '0'))) << terminal.state();
+  EXPECT_EQ(terminal.state().rows[1], std::string(20, '0')) << terminal.state();
+  // What went through the pipe is a plain transcript.
+  const std::string log = terminal.file("screen.log");
+  EXPECT_EQ(log.find('\x1b'), std::string::npos) << log;
+  EXPECT_NE(log.find("     Location Name? Home"), std::string::npos) << log;
+}
+
+TEST_F(EndToEnd, CtrlJAtAPromptChangesNothing) {
+  TerminalRun run(TmuxTerminal::Options{});
+  const std::vector<Stroke> strokes =
+      strokesOf("ab") + std::vector<Stroke>{"<C-j>"} + strokesOf("cd\r38,0,0\r85,30,0\r n");
+  ASSERT_EQ(run.prepare(strokes), 0);
+  EXPECT_EQ(run.session().records.station.locationName, "abcd");
+  // The screen after Ctrl+J is the screen before it.
+  EXPECT_EQ(run.expectedAt(2), run.expectedAt(3));
+  ASSERT_TRUE(run.play());
+  run.expectEnd(0);
+  EXPECT_EQ(run.terminal().file("chart.prn"), run.session().paper());
 }
 
 TEST_F(EndToEnd, KeysTypedAheadAreNotLost) {
