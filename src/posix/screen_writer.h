@@ -20,7 +20,7 @@ class ScreenWriter {
   static constexpr std::size_t BufferSize = 8192;
   // How long the output may take to accept the last bytes after a stop, and
   // the terminal's set-up and give-back around a suspension.
-  static constexpr std::chrono::milliseconds LastWordsWait{50};
+  static constexpr std::chrono::milliseconds LastWordsWait{20};
 
   // fd: non-blocking (nonblocking_output.h); signals may be null (tests).
   ScreenWriter(int fd, StopSignals* signals) : fd_(fd), signals_(signals) {}

@@ -114,10 +114,9 @@ void TerminalScreen::redraw(std::optional<TerminalSize> size) {
   out_.discardUnsent();
   if (size && !sizeProblem(*size).empty()) {
     held_ = true;
-    std::string request = "Please enlarge the terminal to at least " +
-                          std::to_string(MinimumColumns) + " x " + std::to_string(MinimumRows) +
-                          " (it is " + std::to_string(size->columns) + " x " +
-                          std::to_string(size->rows) + ")";
+    std::string request = "Enlarge the terminal to " + std::to_string(MinimumColumns) + " x " +
+                          std::to_string(MinimumRows) + " or more (now " +
+                          std::to_string(size->columns) + " x " + std::to_string(size->rows) + ")";
     if (request.size() >= static_cast<std::size_t>(size->columns)) {
       request.resize(size->columns > 1 ? static_cast<std::size_t>(size->columns - 1) : 0);
     }

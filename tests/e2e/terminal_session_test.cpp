@@ -465,7 +465,7 @@ TEST_F(EndToEnd, ResizedBelowTheScreenAndBack) {
   TmuxTerminal& terminal = run.terminal();
   ASSERT_EQ(terminal.waitFor(run.expectedAt(shrunkAt)), run.expectedAt(shrunkAt));
   terminal.resize(70, 20);
-  ASSERT_TRUE(terminal.waitForText("Please enlarge the terminal to at least 80 x 24"))
+  ASSERT_TRUE(terminal.waitForText("Enlarge the terminal to 80 x 24 or more (now 70 x 20)"))
       << terminal.state();
   // Keys typed meanwhile are kept for when the screen shows again.
   const std::size_t typedSmall = 17;
