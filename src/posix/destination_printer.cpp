@@ -202,7 +202,7 @@ PrinterStatus DestinationPrinter::failWithErrno(int error) {
 
 PrinterStatus DestinationPrinter::fail(PrinterStatus status, const std::string& reason) {
   fault_ = status;
-  report_ = "printer \"" + destination_.name() + "\": " + reason;
+  report_ = "printer \"" + reportedName(destination_.name()) + "\": " + reason;
   return status;
 }
 
