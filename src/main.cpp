@@ -1,6 +1,7 @@
-// The program on a terminal: the screen on standard output, the keyboard on
+// The program's entry: its command line, then a command or the classic
+// program on a terminal (the screen on standard output, the keyboard on
 // standard input, the printer where AIMCHART_PRINTER says, the bell for the
-// speaker.
+// speaker).
 
 #include <errno.h>
 #include <fcntl.h>
@@ -14,12 +15,15 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_context.h"
+#include "commands/command_program.h"
+#include "commands/descriptor_output.h"
+#include "commands/interactive_options.h"
 #include "core/exit_status.h"
 #include "core/program_stop.h"
 #include "devices/platform.h"
 #include "dialogue/program_flow.h"
 #include "dialogue/program_records.h"
-#include "posix/command_line.h"
 #include "posix/destination_printer.h"
 #include "posix/printer_destination.h"
 #include "posix/stop_signals.h"
@@ -136,25 +140,33 @@ int runOnTerminal(StopSignals& signals) {
   return status;
 }
 
-}  // namespace
+std::optional<std::string> environmentVariable(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
 
-int main(int argc, char** argv) {
-  const CommandLine command = parseCommandLine(argc, argv);
-  switch (command.action) {
-    case CommandLine::Action::Help:
-    case CommandLine::Action::Version:
-      std::fputs(command.text.c_str(), stdout);
-      return ExitNormal;
-    case CommandLine::Action::UsageError:
-      std::fputs(command.text.c_str(), stderr);
-      return ExitUsage;
-    case CommandLine::Action::Run:
-      break;
+int runClassicProgram(const commands::InteractiveOptions& options) {
+  if (options.catalogue || options.above) {
+    sayOnStandardError(std::string(options.catalogue ? "--catalogue" : "--above") +
+                       " is not built yet");
+    return ExitInternalFailure;
   }
-  holdStandardDescriptors();
   StopSignals signals;
   const int status = runOnTerminal(signals);
   std::fflush(stdout);
   std::fflush(stderr);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  commands::DescriptorOutput standardOutput(STDOUT_FILENO, "standard output");
+  commands::DescriptorOutput standardError(STDERR_FILENO, "standard error");
+  commands::CommandContext context{standardOutput, standardError, isatty(STDERR_FILENO) == 1,
+                                   environmentVariable};
+  // Help, version and usage errors go out first, so that one written to a
+  // closed descriptor is reported; anything that runs has them held.
+  return commands::runCommandLine(argc, argv, context, runClassicProgram, holdStandardDescriptors);
 }

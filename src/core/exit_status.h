@@ -9,6 +9,7 @@ inline constexpr int ExitInternalFailure = 1;  // something the program did not 
 inline constexpr int ExitUsage = 2;            // a bad option or value on the command line
 inline constexpr int ExitEndOfInput = 3;       // the keyboard input ended for good
 inline constexpr int ExitDataError = 65;       // a rejected row or file (modern commands)
+inline constexpr int ExitOutputError = 74;     // a report or picture that could not be written
 inline constexpr int ExitSignalBase = 128;     // plus the number of the stop signal
 
 // Codes of the faults that end the program with the run-time error report.

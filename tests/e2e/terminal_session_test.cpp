@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/version.h"
 #include "core/program_stop.h"
 #include "devices/key_codes.h"
 #include "e2e/tmux_terminal.h"
@@ -597,17 +598,32 @@ TEST_F(EndToEnd, TwentyFourRowsAreEnough) {
 
 TEST(CommandLineEndToEnd, HelpVersionAndUsageError) {
   const std::string binary = shellQuoted(AIMCHART_BINARY);
+  const std::string version = std::string("aimchart ") + commands::ProgramVersion + "\n";
   struct Case {
-    const char* arguments;
+    std::string arguments;  // redirections included
     int status;
-    const char* output;  // standard output and standard error together start with this
+    std::string output;  // standard output and standard error together start with this
   };
-  for (const Case& c : {Case{"--help", 0, "Usage: aimchart [--help | --version]\n"},
-                        Case{"--version", 0, "aimchart 1.0\n"},
-                        Case{"--print", 2, "aimchart: unexpected argument \"--print\""},
-                        Case{"--help extra", 2, "aimchart: unexpected argument \"extra\""}}) {
-    const CommandResult result =
-        runCommand({"/bin/sh", "-c", binary + " " + c.arguments + " 2>&1 < /dev/null"});
+  for (const Case& c : {
+           Case{"--help", 0, "Usage: aimchart [OPTIONS] [COMMAND [OPTIONS]]\n"},
+           Case{"-h", 0, "Usage: aimchart [OPTIONS] [COMMAND [OPTIONS]]\n"},
+           Case{"look --help", 0, "Usage: aimchart look [OPTIONS]\n"},
+           Case{"--version", 0, version},
+           Case{"-V", 0, version},
+           Case{"--print", 2, "aimchart: the following argument was not expected: --print"},
+           Case{"chart.prn", 2, "aimchart: the following argument was not expected: chart.prn"},
+           Case{"look --site '95N 0E'", 2, "aimchart: --site: latitude 95N is beyond 90\n"},
+           // Help or version that cannot be written is a failure, as in GNU tools.
+           Case{"--help > /dev/full", 1,
+                "aimchart: cannot write standard output: No space left on device\n"},
+           Case{"--version > /dev/full", 1,
+                "aimchart: cannot write standard output: No space left on device\n"},
+           Case{"sky --help > /dev/full", 1,
+                "aimchart: cannot write standard output: No space left on device\n"},
+           Case{"--help >&-", 1, "aimchart: cannot write standard output: Bad file descriptor\n"},
+       }) {
+    const CommandResult result = runCommand(
+        {"/bin/sh", "-c", "exec 2>&1 < /dev/null; " + binary + " " + c.arguments});
     EXPECT_EQ(result.status, c.status) << c.arguments;
     EXPECT_EQ(result.output.rfind(c.output, 0), 0u) << c.arguments << ": " << result.output;
   }

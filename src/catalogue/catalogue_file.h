@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "catalogue/diagnostics.h"
+
+namespace aimchart::catalogue {
+
+// Reads and loads the catalogue file at `path` ("-" for standard input) for
+// the instant `utc`. A file that cannot be read is refused like a bad one.
+LoadResult loadCatalogueFile(const std::string& path, double utc);
+
+}  // namespace aimchart::catalogue

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/element_set.h"
+#include "catalogue/satellite.h"
+
+namespace aimchart::catalogue {
+
+// One problem found in a catalogue file. Line 0 stands for the file as a
+// whole (it cannot be read, it is an error page, nothing is left in it).
+struct Diagnostic {
+  long line = 0;
+  std::string what;
+};
+
+// Gathers the problems of one file while it is read.
+class Problems {
+ public:
+  void add(long line, std::string what) { list_.push_back({line, std::move(what)}); }
+  [[nodiscard]] bool empty() const { return list_.empty(); }
+  [[nodiscard]] const std::vector<Diagnostic>& list() const { return list_; }
+  std::vector<Diagnostic> take() { return std::move(list_); }
+
+ private:
+  std::vector<Diagnostic> list_;
+};
+
+// What loading a catalogue gave: the whole catalogue, or (when anything was
+// wrong) no catalogue and every problem found. A catalogue with a problem is
+// never handed out in part.
+struct LoadResult {
+  std::string file;                    // as the messages name it
+  std::optional<Catalogue> catalogue;  // set exactly when `problems` is empty
+  std::vector<Diagnostic> problems;
+  // For each satellite of the catalogue, the elements it was worked out from
+  // (none for a plain list's row), so that it can be worked out again for
+  // another time with catalogueAt.
+  std::vector<std::optional<ElementSet>> elements;
+  std::size_t elementSets = 0;  // element sets read (0 for a plain list)
+  std::size_t skipped = 0;      // element sets that are not geostationary
+
+  [[nodiscard]] bool ok() const { return catalogue.has_value(); }
+};
+
+// How many problems a refusal names before it counts the rest.
+inline constexpr std::size_t ProblemsShown = 5;
+
+// The lines for standard error when a catalogue is refused, each starting
+// "aimchart: " and ending in a line feed: "FILE:LINE: what" for the first
+// problems, then one line with the number of the rest, then one line saying
+// that the catalogue is not used.
+std::string refusalMessage(const LoadResult& result, std::size_t shown = ProblemsShown);
+
+// The one line for standard error counting the element sets left out as not
+// geostationary; empty when none was.
+std::string skippedMessage(const LoadResult& result);
+
+}  // namespace aimchart::catalogue

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "commands/command_line.h"
+#include "commands/output_sink.h"
+
+namespace aimchart::commands {
+
+// What a command runs with: the program's standard output for data, its
+// standard error for the one-line messages, and the environment. The program
+// gives the real ones; the tests give memory.
+struct CommandContext {
+  OutputSink& standardOutput;
+  OutputSink& standardError;
+  bool standardErrorIsTerminal = false;
+  Environment environment;
+};
+
+// Writes "aimchart: " and the line, and a line end, on standard error. A
+// standard error that cannot be written is let be: there is nowhere else to
+// say it.
+void sayOnStandardError(CommandContext& context, const std::string& line);
+
+}  // namespace aimchart::commands

@@ -1,0 +1,95 @@
+// CSV as RFC 4180 has it: CRLF line ends, a header row, fields with a comma,
+// a double quote or a line end in double quotes (quotes doubled), fixed
+// decimals with a dot.
+#include <string_view>
+#include <utility>
+
+#include "report/number_format.h"
+#include "report/writers.h"
+
+namespace aimchart::report {
+
+namespace {
+
+void appendField(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void appendNumber(std::string& out, double value, int decimals) {
+  out += ',';
+  appendFixed(out, value, decimals);
+}
+
+void appendOptional(std::string& out, const std::optional<double>& value, int decimals) {
+  out += ',';
+  if (value) appendFixed(out, *value, decimals);
+}
+
+class CsvWriter final : public LookWriter {
+ public:
+  explicit CsvWriter(ReportContext context) : context_(std::move(context)) {}
+
+  void begin(std::string& out) const override {
+    out += "site,latitude,longitude,height_m,satellite,catalogue_number,position_east,band,azimuth";
+    if (context_.magnetic) out += ",magnetic_azimuth";
+    out +=
+        ",elevation,apparent_elevation,range_km,delay_ms,skew,inclination,swing_azimuth,"
+        "swing_elevation";
+    if (context_.horizon) out += ",horizon_elevation,blocked";
+    out += "\r\n";
+  }
+
+  void site(const SiteReport& report, std::size_t /*index*/, std::string& out) const override {
+    for (const auto& row : report.rows) {
+      const auto& satellite = report.satellites[row.satellite];
+      appendField(out, report.site.name);
+      appendNumber(out, report.site.latitude, 6);
+      appendNumber(out, report.site.longitude, 6);
+      appendNumber(out, report.site.height, 1);
+      out += ',';
+      appendField(out, satellite.name);
+      out += ',';
+      if (satellite.catalogueNumber) out += std::to_string(*satellite.catalogueNumber);
+      appendNumber(out, satellite.longitudeEast, 3);
+      out += ',';
+      appendField(out, satellite.band);
+      appendNumber(out, row.azimuth, 3);
+      if (context_.magnetic) appendOptional(out, row.magneticAzimuth, 3);
+      appendNumber(out, row.elevation, 3);
+      appendOptional(out, row.apparentElevation, 3);
+      appendNumber(out, row.rangeKm, 3);
+      appendNumber(out, row.delayMs, 4);
+      appendNumber(out, row.skew, 3);
+      appendOptional(out, satellite.inclination, 3);
+      appendOptional(out, row.swing ? std::optional(row.swing->azimuth) : std::nullopt, 3);
+      appendOptional(out, row.swing ? std::optional(row.swing->elevation) : std::nullopt, 3);
+      if (context_.horizon) {
+        appendOptional(out, row.horizonElevation, 3);
+        out += row.blocked ? ",true" : ",false";
+      }
+      out += "\r\n";
+    }
+  }
+
+  void end(std::string& /*out*/) const override {}
+
+ private:
+  ReportContext context_;
+};
+
+}  // namespace
+
+std::unique_ptr<LookWriter> makeCsvWriter(ReportContext context) {
+  return std::make_unique<CsvWriter>(std::move(context));
+}
+
+}  // namespace aimchart::report

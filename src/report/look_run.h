@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/satellite.h"
+#include "geometry/geostationary.h"
+#include "geometry/horizon_mask.h"
+#include "geometry/look.h"
+#include "geometry/magnetic_model.h"
+#include "geometry/site.h"
+#include "report/look_writer.h"
+
+namespace aimchart::report {
+
+// The choices of one look report that hold for all its sites.
+struct LookSettings {
+  double utcSeconds = 0;
+  std::optional<double> declination;  // degrees east, given by the user: wins over the model
+  geometry::HorizonMask horizon;
+  double minElevation = 0;  // geometric, degrees
+};
+
+// One look report over any number of sites: the catalogue's tracks, the
+// magnetic model's verdict for the date and the report's heading, made once.
+// `site` is const and touches nothing shared, so several threads may each run
+// sites into buffers of their own, each with its own `rows`.
+class LookRun {
+ public:
+  // `model`: the magnetic model, or null when there is none to use.
+  LookRun(const catalogue::Catalogue& catalogue, const geometry::MagneticModel* model,
+          LookSettings settings);
+
+  [[nodiscard]] const ReportContext& context() const { return context_; }
+
+  // Why there is no magnetic column (the model does not cover the date and no
+  // declination was given), as one line for standard error; none otherwise.
+  [[nodiscard]] const std::optional<std::string>& notice() const { return notice_; }
+
+  // Looks at the catalogue from `site` and appends the site's block, the
+  // `index`-th of the report, to `out`. `rows` is working space; after the
+  // first site it does not grow.
+  void site(const LookWriter& writer, const geometry::Site& site, std::size_t index,
+            std::vector<geometry::SatelliteLook>& rows, std::string& out) const;
+
+  // The declination used at `site`: the given one, else the model's, else none.
+  [[nodiscard]] std::optional<double> declination(const geometry::Site& site) const;
+
+ private:
+  const catalogue::Catalogue& catalogue_;
+  const geometry::MagneticModel* model_;
+  LookSettings settings_;
+  double decimalYear_;
+  bool modelInUse_;
+  std::vector<geometry::SatelliteTrack> tracks_;
+  ReportContext context_;
+  std::optional<std::string> notice_;
+};
+
+}  // namespace aimchart::report

@@ -1,0 +1,50 @@
+#include "report/number_format.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace aimchart::report {
+
+void appendFixed(std::string& out, double value, int decimals) {
+  if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
+  std::array<char, 64> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, decimals);
+  out.append(buffer.data(), result.ptr);
+}
+
+double roundedTo(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  const double rounded = std::round(value * scale) / scale;
+  return rounded == 0 ? 0.0 : rounded;
+}
+
+std::string utcTimestamp(double utcSeconds) {
+  using namespace std::chrono;
+  const auto whole = static_cast<long long>(std::floor(utcSeconds));
+  const sys_seconds instant{seconds{whole}};
+  const auto day = floor<days>(instant);
+  const year_month_day date{day};
+  const hh_mm_ss time{instant - day};
+  std::array<char, 32> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), "%04d-%02u-%02uT%02d:%02d:%02dZ",
+                static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+  return buffer.data();
+}
+
+void appendLatitude(std::string& out, double latitude) {
+  appendFixed(out, std::abs(latitude), 4);
+  out += latitude < 0 ? 'S' : 'N';
+}
+
+void appendLongitude(std::string& out, double longitude) {
+  appendFixed(out, std::abs(longitude), 4);
+  out += longitude < 0 ? 'W' : 'E';
+}
+
+}  // namespace aimchart::report

@@ -1,0 +1,252 @@
+#include "catalogue/load_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace aimchart::catalogue {
+namespace {
+
+// SES-1 as one element set in each GP format; its epoch is
+// 2026-12-18T13:10:00.106176Z.
+constexpr double Epoch = 1797599400.106176;
+const std::string Tle =
+    "SES-1\n"
+    "1 36516U 10016A   26352.54861234 -.00000280  00000+0  00000+0 0  9999\n"
+    "2 36516   0.0213  91.4512 0002345 262.1034 190.1097  1.00272170909402\n";
+const std::string GpHeader =
+    "OBJECT_NAME,OBJECT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,"
+    "ARG_OF_PERICENTER,MEAN_ANOMALY,EPHEMERIS_TYPE,CLASSIFICATION_TYPE,NORAD_CAT_ID,"
+    "ELEMENT_SET_NO,REV_AT_EPOCH,BSTAR,MEAN_MOTION_DOT,MEAN_MOTION_DDOT\r\n";
+const std::string GpRow =
+    "SES-1,2010-016A,2026-12-18T13:10:00.106176,1.0027217,.0002345,0.0213,91.4512,262.1034,"
+    "190.1097,0,U,36516,999,90940,0,-2.8e-06,0\r\n";
+// An object far from geostationary, in the same form.
+const std::string GpLowOrbit =
+    "ISS (ZARYA),1998-067A,2026-12-18T11:00:00,15.5,.0006703,51.6416,247.4627,130.536,325.0288,0,"
+    "U,25544,999,56353,.0001,.00002,0\r\n";
+const std::string Json =
+    "[{\"OBJECT_NAME\":\"SES-1\",\"OBJECT_ID\":\"2010-016A\",\"EPOCH\":\"2026-12-18T13:10:00."
+    "106176\","
+    "\"MEAN_MOTION\":1.0027217,\"ECCENTRICITY\":0.0002345,\"INCLINATION\":0.0213,"
+    "\"RA_OF_ASC_NODE\":91.4512,\"ARG_OF_PERICENTER\":262.1034,\"MEAN_ANOMALY\":190.1097,"
+    "\"NORAD_CAT_ID\":36516}]";
+// The same with every value a string, as some sources write them.
+const std::string JsonStrings =
+    "[\n  {\n    \"OBJECT_NAME\": \"SES-1\", \"EPOCH\": \"2026-12-18 13:10:00.106176\",\n"
+    "    \"MEAN_MOTION\": \"1.00272170\", \"ECCENTRICITY\": \"0.00023450\",\n"
+    "    \"INCLINATION\": \"0.0213\", \"RA_OF_ASC_NODE\": \"91.4512\",\n"
+    "    \"ARG_OF_PERICENTER\": \"262.1034\", \"MEAN_ANOMALY\": \"190.1097\",\n"
+    "    \"NORAD_CAT_ID\": \"36516\"\n  }\n]\n";
+const std::string Bom = "\xEF\xBB\xBF";
+
+std::vector<std::string> problems(const LoadResult& result) {
+  std::vector<std::string> out;
+  for (const Diagnostic& d : result.problems) out.push_back(std::to_string(d.line) + ": " + d.what);
+  return out;
+}
+
+TEST(LoadCatalogue, EveryGpFormatGivesTheSameSatellite) {
+  const LoadResult fromTle = loadCatalogue(Tle, "geo.tle", Epoch + 86400);
+  ASSERT_TRUE(fromTle.ok()) << problems(fromTle)[0];
+  const Satellite& reference = fromTle.catalogue->satellites.at(0);
+  EXPECT_EQ(reference.name, "SES-1");
+  EXPECT_EQ(reference.catalogueNumber, 36516u);
+  EXPECT_EQ(reference.band, "");
+  EXPECT_DOUBLE_EQ(*reference.inclination, 0.0213);
+  EXPECT_NEAR(*reference.elementAgeDays, 1, 1e-9);
+
+  const struct {
+    const char* title;
+    std::string bytes;
+  } cases[] = {
+      {"3LE with a byte-order mark", Bom + Tle},
+      {"TLE without the name line", Tle.substr(6)},
+      {"GP CSV", GpHeader + GpRow},
+      {"GP CSV with a byte-order mark and LF",
+       Bom + GpHeader.substr(0, GpHeader.size() - 2) + "\n" + GpRow},
+      {"GP JSON", Json},
+      {"GP JSON with strings", Bom + JsonStrings},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const LoadResult result = loadCatalogue(c.bytes, "geo", Epoch + 86400);
+    ASSERT_TRUE(result.ok()) << problems(result)[0];
+    ASSERT_EQ(result.catalogue->satellites.size(), 1u);
+    const Satellite& satellite = result.catalogue->satellites[0];
+    EXPECT_NEAR(satellite.longitudeEast, reference.longitudeEast, 1e-7);
+    EXPECT_EQ(satellite.catalogueNumber, 36516u);
+    EXPECT_NEAR(*satellite.elementAgeDays, 1, 1e-9);
+    EXPECT_EQ(result.catalogue->source, "geo");
+  }
+}
+
+// Loaded once, worked out again for the moment a chart is printed.
+TEST(LoadCatalogue, AnAcceptedCatalogueAtAnotherTime) {
+  const LoadResult loaded = loadCatalogue(GpHeader + GpLowOrbit + GpRow, "geo.csv", Epoch);
+  ASSERT_TRUE(loaded.ok());
+  const double later = Epoch + 3.5 * 86400;
+  const Catalogue now = catalogueAt(loaded, later);
+  const LoadResult direct = loadCatalogue(GpHeader + GpLowOrbit + GpRow, "geo.csv", later);
+  ASSERT_EQ(now.satellites.size(), 1u);
+  EXPECT_EQ(now.source, "geo.csv");
+  EXPECT_DOUBLE_EQ(now.satellites[0].longitudeEast, direct.catalogue->satellites[0].longitudeEast);
+  EXPECT_NE(now.satellites[0].longitudeEast, loaded.catalogue->satellites[0].longitudeEast);
+  EXPECT_NEAR(*now.satellites[0].elementAgeDays, 3.5, 1e-9);
+
+  const LoadResult list = loadCatalogue("name,band,longitude\nA,Ku,10W\n", "mine.csv", Epoch);
+  const Catalogue listNow = catalogueAt(list, later);
+  ASSERT_EQ(listNow.satellites.size(), 1u);
+  EXPECT_EQ(listNow.satellites[0].band, "Ku");
+  EXPECT_DOUBLE_EQ(listNow.satellites[0].longitudeEast, -10);
+}
+
+TEST(LoadCatalogue, NonGeostationaryObjectsAreSkippedAndCounted) {
+  const LoadResult result = loadCatalogue(GpHeader + GpLowOrbit + GpRow, "geo.csv", Epoch);
+  ASSERT_TRUE(result.ok());
+  ASSERT_EQ(result.catalogue->satellites.size(), 1u);
+  EXPECT_EQ(result.catalogue->satellites[0].name, "SES-1");
+  EXPECT_EQ(result.skipped, 1u);
+  EXPECT_EQ(skippedMessage(result),
+            "aimchart: geo.csv: 1 of 2 element sets skipped, not geostationary\n");
+  EXPECT_EQ(skippedMessage(loadCatalogue(Tle, "geo.tle", Epoch)), "");
+}
+
+TEST(LoadCatalogue, TheGeostationaryLimits) {
+  // Mean motion 0.99 to 1.01 and eccentricity below 0.01 are kept.
+  const struct {
+    const char* motion;
+    const char* eccentricity;
+    bool kept;
+  } cases[] = {
+      {"0.99", ".0001", true},    {"1.01", ".0001", true},   {"0.9899", ".0001", false},
+      {"1.0101", ".0001", false}, {"1.0027", ".0099", true}, {"1.0027", ".01", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.motion) + " " + c.eccentricity);
+    const std::string row = "OBJ,2026-12-18T00:00:00,000,,0.1,10,20,30\n";
+    const std::string csv =
+        "OBJECT_NAME,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,"
+        "ARG_OF_PERICENTER,MEAN_ANOMALY\nGOOD,2026-12-18T00:00:00,1.0027,.0001,0.1,10,20,30\n"
+        "OBJ,2026-12-18T00:00:00," +
+        std::string(c.motion) + "," + c.eccentricity + ",0.1,10,20,30\n";
+    const LoadResult result = loadCatalogue(csv, "f", Epoch);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.catalogue->satellites.size(), c.kept ? 2u : 1u);
+    EXPECT_EQ(result.skipped, c.kept ? 0u : 1u);
+  }
+}
+
+TEST(LoadCatalogue, PlainListColumnsAndLongitudes) {
+  const std::string list = Bom +
+                           "Band,Inclination,Name,Longitude,Operator\r\n"
+                           "C/Ku,0.05,\"ASTRA 1KR, 1L\",19.2E,x\r\n"
+                           "Ku,,SES-1,101W,\r\n"
+                           "\r\n"
+                           ",,\"GALAXY \"\"19\"\"\",-97,\r\n"
+                           ",,EAST,180e,\r\n"
+                           ",,WEST,180 W,\r\n"
+                           ",,ZERO,0,\r\n";
+  const LoadResult result = loadCatalogue(list, "mine.csv", Epoch);
+  ASSERT_TRUE(result.ok()) << problems(result)[0];
+  const auto& satellites = result.catalogue->satellites;
+  ASSERT_EQ(satellites.size(), 6u);
+  EXPECT_EQ(satellites[0].name, "ASTRA 1KR, 1L");
+  EXPECT_EQ(satellites[0].band, "C/Ku");
+  EXPECT_DOUBLE_EQ(satellites[0].longitudeEast, 19.2);
+  EXPECT_DOUBLE_EQ(*satellites[0].inclination, 0.05);
+  EXPECT_FALSE(satellites[0].elementAgeDays.has_value());
+  EXPECT_EQ(satellites[1].name, "SES-1");
+  EXPECT_DOUBLE_EQ(satellites[1].longitudeEast, -101);
+  EXPECT_FALSE(satellites[1].inclination.has_value());
+  EXPECT_EQ(satellites[2].name, "GALAXY \"19\"");
+  EXPECT_EQ(satellites[2].band, "");
+  EXPECT_DOUBLE_EQ(satellites[2].longitudeEast, -97);
+  EXPECT_DOUBLE_EQ(satellites[3].longitudeEast, 180);
+  EXPECT_DOUBLE_EQ(satellites[4].longitudeEast, 180);
+  EXPECT_DOUBLE_EQ(satellites[5].longitudeEast, 0);
+  EXPECT_EQ(result.skipped, 0u);
+}
+
+TEST(LoadCatalogue, ProblemsRefuseTheWholeFile) {
+  const struct {
+    const char* title;
+    std::string bytes;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"longitudes",
+       "name,longitude\nA,181W\nB,-180.5\nC,12N\nD,-5E\nE,\nF,10W\n",
+       {"2: the longitude is out of range: \"181W\"",
+        "3: the longitude is out of range: \"-180.5\"", "4: the longitude is not a number: \"12N\"",
+        "5: the longitude is not a number: \"-5E\"", "6: the longitude is not a number: \"\""}},
+      {"missing column in a row",
+       "name,band,longitude\nA,C\nB,Ku,10W\n",
+       {"2: missing column longitude"}},
+      {"missing column in the header", "name,band\nA,C\n", {"1: missing column longitude"}},
+      {"empty name and bad inclination",
+       "name,longitude,inclination\n,10W,\nB,10W,x\n",
+       {"2: the name is empty", "3: the inclination is not a number: \"x\""}},
+      {"broken quote",
+       "name,longitude\n\"A\"x,10W\nB,10W\n",
+       {"2: a character after the closing quote of a field"}},
+      {"GP header lacks a keyword",
+       "OBJECT_NAME,EPOCH,MEAN_MOTION\nX,2026-01-01T00:00:00,1\n",
+       {"1: missing column ECCENTRICITY", "1: missing column INCLINATION",
+        "1: missing column RA_OF_ASC_NODE", "1: missing column ARG_OF_PERICENTER",
+        "1: missing column MEAN_ANOMALY"}},
+      {"GP field not a number",
+       GpHeader + GpRow + "BAD,x,2026-12-18T00:00:00,one" + GpRow.substr(52),
+       {"3: MEAN_MOTION is not a number: \"one\""}},
+      {"GP epoch",
+       GpHeader + "BAD,x,2026-13-18T00:00:00" + GpRow.substr(42),
+       {"2: EPOCH is not a date and time: \"2026-13-18T00:00:00\""}},
+      {"TLE checksum among good sets",
+       Tle + Tle.substr(0, Tle.size() - 2) + "3\n" + Tle,
+       {"6: bad checksum on TLE line 2: 3 given, 2 computed"}},
+      {"JSON syntax",
+       "[\n {\"OBJECT_NAME\": \"A\",\n  oops}\n]",
+       {"3: not valid JSON (at byte 27)"}},
+      {"JSON number beyond a double",
+       "[{\"MEAN_MOTION\": 1e999}]",
+       {"1: not valid JSON (a number out of range)"}},
+      {"JSON not an array",
+       "{\"OBJECT_NAME\": \"A\"}",
+       {"1: the JSON is not an array of element sets"}},
+      {"JSON problem at its object's line",
+       "[\n" + Json.substr(1, Json.size() - 2) + ",\n  {\"OBJECT_NAME\": \"B\"},\n  7\n]",
+       {"3: missing column EPOCH", "3: missing column MEAN_MOTION",
+        "3: missing column ECCENTRICITY", "3: missing column INCLINATION",
+        "3: missing column RA_OF_ASC_NODE", "3: missing column ARG_OF_PERICENTER",
+        "3: missing column MEAN_ANOMALY", "4: an array element that is not an object"}},
+      {"HTML error page",
+       "\n<!DOCTYPE html><html><body>Bad Gateway</body></html>",
+       {"0: the file is an HTML page (an error page of the source?), not a catalogue"}},
+      {"no data",
+       Bom + "No GP data found\n",
+       {"0: the file is an error page of the source, not a catalogue: \"No GP data found\""}},
+      {"invalid query",
+       "Invalid query: \"GROUP=gоe\"",
+       {"0: the file is an error page of the source, not a catalogue: \"Invalid query\""}},
+      {"empty", "", {"0: the file is empty"}},
+      {"only a byte-order mark and blanks", Bom + " \r\n", {"0: the file is empty"}},
+      {"header only", "name,longitude\n", {"0: no satellite in the file"}},
+      {"nothing geostationary",
+       GpHeader + GpLowOrbit,
+       {"0: none of its 1 element sets is geostationary"}},
+      {"neither CSV nor TLE",
+       "hello there\n",
+       {"0: the file is not a catalogue: its first line is neither a CSV header (with name and "
+        "longitude, or the GP keywords) nor the start of a TLE"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const LoadResult result = loadCatalogue(c.bytes, "f", Epoch);
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.catalogue.has_value());
+    EXPECT_EQ(problems(result), c.problems);
+  }
+}
+
+}  // namespace
+}  // namespace aimchart::catalogue

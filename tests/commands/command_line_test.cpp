@@ -1,0 +1,369 @@
+#include "commands/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/version.h"
+
+namespace aimchart::commands {
+namespace {
+
+using Variables = std::map<std::string, std::string>;
+
+CommandLine parse(std::vector<std::string> arguments, const Variables& variables = {}) {
+  arguments.insert(arguments.begin(), "aimchart");
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  const Environment environment = [&](std::string_view name) -> std::optional<std::string> {
+    const auto found = variables.find(std::string(name));
+    if (found == variables.end()) return std::nullopt;
+    return found->second;
+  };
+  return parseCommandLine(static_cast<int>(argv.size()), argv.data(), environment);
+}
+
+std::string shown(const std::vector<std::string>& arguments) {
+  std::string text;
+  for (const std::string& argument : arguments) text += "[" + argument + "]";
+  return text;
+}
+
+template <typename Options>
+Options optionsOf(const std::vector<std::string>& arguments, const Variables& variables = {}) {
+  const CommandLine line = parse(arguments, variables);
+  EXPECT_EQ(line.action, CommandLine::Action::Run) << shown(arguments) << ": " << line.text;
+  EXPECT_TRUE(std::holds_alternative<Options>(line.options)) << shown(arguments);
+  if (!std::holds_alternative<Options>(line.options)) return {};
+  return std::get<Options>(line.options);
+}
+
+TEST(CommandLine, NoCommandRunsTheClassicProgram) {
+  const auto plain = optionsOf<InteractiveOptions>({});
+  EXPECT_FALSE(plain.catalogue);
+  EXPECT_FALSE(plain.above);
+
+  const auto given = optionsOf<InteractiveOptions>({"--catalogue", "geo.csv", "--above", "-5"});
+  EXPECT_EQ(given.catalogue, "geo.csv");
+  EXPECT_EQ(given.above, -5);
+
+  // The variable stands in for the option, which wins over it; empty is unset.
+  EXPECT_EQ(optionsOf<InteractiveOptions>({}, {{"AIMCHART_CATALOGUE", "env.tle"}}).catalogue,
+            "env.tle");
+  EXPECT_EQ(
+      optionsOf<InteractiveOptions>({"--catalogue=opt.tle"}, {{"AIMCHART_CATALOGUE", "env.tle"}})
+          .catalogue,
+      "opt.tle");
+  EXPECT_FALSE(optionsOf<InteractiveOptions>({}, {{"AIMCHART_CATALOGUE", ""}}).catalogue);
+}
+
+TEST(CommandLine, LookTakesEveryOption) {
+  const auto look = optionsOf<LookOptions>({"look",      "--site",        "33.87S 151.21E",
+                                            "--height",  "120.5",         "--catalogue",
+                                            "-",         "--date",        "2027-03-05T19:00Z",
+                                            "--horizon", "90:5,180:12",   "--min-elevation",
+                                            "5",         "--declination", "-12.5",
+                                            "--format",  "csv",           "--output",
+                                            "look.csv",  "--jobs",        "8",
+                                            "--quiet"});
+  ASSERT_TRUE(look.site);
+  EXPECT_DOUBLE_EQ(look.site->latitude, -33.87);
+  EXPECT_DOUBLE_EQ(look.site->longitude, 151.21);
+  EXPECT_DOUBLE_EQ(look.site->height, 120.5);
+  EXPECT_FALSE(look.sites);
+  EXPECT_EQ(look.catalogue, "-");
+  EXPECT_EQ(look.date, 1804204800.0 + 19 * 3600);
+  ASSERT_EQ(look.horizon.size(), 2u);
+  EXPECT_EQ(look.horizon[1].azimuth, 180);
+  EXPECT_EQ(look.horizon[1].elevation, 12);
+  EXPECT_EQ(look.minElevation, 5);
+  EXPECT_EQ(look.declination, -12.5);
+  EXPECT_EQ(look.format, ReportFormat::Csv);
+  EXPECT_EQ(look.output, "look.csv");
+  EXPECT_EQ(look.batch.jobs, 8u);
+  EXPECT_TRUE(look.batch.quiet);
+
+  const auto defaults = optionsOf<LookOptions>({"look", "--sites", "sites.csv", "--height", "10"},
+                                               {{"AIMCHART_CATALOGUE", "geo.json"}});
+  EXPECT_FALSE(defaults.site);
+  EXPECT_EQ(defaults.sites, "sites.csv");
+  EXPECT_EQ(defaults.height, 10);
+  EXPECT_EQ(defaults.catalogue, "geo.json");
+  EXPECT_FALSE(defaults.date);
+  EXPECT_TRUE(defaults.horizon.empty());
+  EXPECT_EQ(defaults.minElevation, 0);
+  EXPECT_FALSE(defaults.declination);
+  EXPECT_EQ(defaults.format, ReportFormat::Text);
+  EXPECT_EQ(defaults.output, "-");
+  EXPECT_EQ(defaults.batch.jobs, 0u);
+  EXPECT_FALSE(defaults.batch.quiet);
+
+  for (const auto& [name, format] :
+       {std::pair{"text", ReportFormat::Text}, std::pair{"json", ReportFormat::Json}}) {
+    EXPECT_EQ(optionsOf<LookOptions>({"look", "--site=1,2", "--format", name}).format, format);
+  }
+}
+
+TEST(CommandLine, ChartForOneStationOrAFile) {
+  const auto one = optionsOf<ChartOptions>({"chart", "--name", "Home Site", "--lat", "38,30,0",
+                                            "--lon", "85 30 0", "--copies", "2", "--printer", "-"});
+  EXPECT_EQ(one.name, "Home Site");
+  EXPECT_EQ(one.latitude, "38,30,0");
+  EXPECT_EQ(one.longitude, "85 30 0");
+  EXPECT_FALSE(one.sites);
+  EXPECT_EQ(one.copies, 2);
+  EXPECT_EQ(one.printer, "-");
+  // Answers are the dialogue's to judge: anything is taken here.
+  const auto odd = optionsOf<ChartOptions>({"chart", "--name", "", "--lat", "x", "--lon", "-1"});
+  EXPECT_EQ(odd.latitude, "x");
+  EXPECT_EQ(odd.longitude, "-1");
+
+  const auto many = optionsOf<ChartOptions>({"--above", "3", "chart", "--sites", "-", "--catalogue",
+                                             "geo.tle", "--jobs", "1", "--quiet"});
+  EXPECT_EQ(many.sites, "-");
+  EXPECT_FALSE(many.name);
+  EXPECT_EQ(many.catalogue, "geo.tle");
+  EXPECT_EQ(many.above, 3);
+  EXPECT_EQ(many.copies, 1);
+  EXPECT_FALSE(many.printer);
+  EXPECT_EQ(many.batch.jobs, 1u);
+  EXPECT_TRUE(many.batch.quiet);
+  EXPECT_EQ(optionsOf<ChartOptions>({"chart", "--sites", "s.csv", "--above", "-90"}).above, -90);
+}
+
+TEST(CommandLine, OutagesPeriodAndBeam) {
+  const auto year = optionsOf<OutagesOptions>({"outages", "--site", "38N 85.5W", "--year", "2027",
+                                               "--beamwidth", "1.5", "--satellite", "SES-1",
+                                               "--satellite", "GALAXY 19", "--format", "json"});
+  EXPECT_EQ(year.year, 2027);
+  EXPECT_FALSE(year.from);
+  EXPECT_EQ(year.beamwidth, 1.5);
+  EXPECT_FALSE(year.dish);
+  EXPECT_EQ(year.satellites, (std::vector<std::string>{"SES-1", "GALAXY 19"}));
+  EXPECT_EQ(year.format, ReportFormat::Json);
+
+  const auto period =
+      optionsOf<OutagesOptions>({"outages", "--sites", "s.csv", "--from", "2027-12-20", "--to",
+                                 "2028-01-10", "--dish", "1.2", "--frequency", "12"});
+  EXPECT_FALSE(period.year);
+  EXPECT_EQ(period.from, 1829260800.0);        // 2027-12-20T00:00Z
+  EXPECT_EQ(period.to, 1831075200.0 + 86400);  // the whole of 2028-01-10
+  EXPECT_EQ(period.dish, 1.2);
+  EXPECT_EQ(period.frequency, 12);
+  EXPECT_FALSE(period.beamwidth);
+  EXPECT_EQ(optionsOf<OutagesOptions>(
+                {"outages", "--site=1,2", "--from", "2027-03-05T06:00", "--to", "2027-03-05T18:00"})
+                .to,
+            1804204800.0 + 18 * 3600);
+
+  const auto defaults = optionsOf<OutagesOptions>({"outages", "--site", "1,2"});
+  EXPECT_FALSE(defaults.year || defaults.from || defaults.to || defaults.beamwidth ||
+               defaults.dish || defaults.frequency);
+  EXPECT_TRUE(defaults.satellites.empty());
+}
+
+TEST(CommandLine, SkyFormatFromTheFileName) {
+  struct Case {
+    std::vector<std::string> arguments;
+    PictureFormat format;
+    Paper paper;
+    std::string output;
+  };
+  for (const Case& c : {
+           Case{{"--output", "sky.svg"}, PictureFormat::Svg, Paper::A4, "sky.svg"},
+           Case{{"--output", "out/Sky.PDF", "--paper", "letter"},
+                PictureFormat::Pdf,
+                Paper::Letter,
+                "out/Sky.PDF"},
+           Case{{"--output", "sky.png"}, PictureFormat::Png, Paper::A4, "sky.png"},
+           Case{{"--format", "png"}, PictureFormat::Png, Paper::A4, "-"},
+           Case{{"--output", "picture", "--format", "pdf"},
+                PictureFormat::Pdf,
+                Paper::A4,
+                "picture"},
+           Case{{"--output", "sky.png", "--format", "svg"},
+                PictureFormat::Svg,
+                Paper::A4,
+                "sky.png"},
+       }) {
+    std::vector<std::string> arguments{"sky", "--site", "38N 85.5W", "--height", "300"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const auto sky = optionsOf<SkyOptions>(arguments);
+    EXPECT_EQ(sky.format, c.format) << shown(arguments);
+    EXPECT_EQ(sky.paper, c.paper) << shown(arguments);
+    EXPECT_EQ(sky.output, c.output) << shown(arguments);
+    EXPECT_EQ(sky.site.latitude, 38);
+    EXPECT_EQ(sky.site.height, 300);
+  }
+}
+
+TEST(CommandLine, UsageErrorsNameTheOptionAndValue) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* line;
+    Variables variables = {};
+  };
+  for (const Case& c : {
+           Case{{"--catalogue", "-"},
+                "--catalogue: \"-\" (standard input) is the keyboard of the interactive "
+                "program; give a file"},
+           Case{{},
+                "AIMCHART_CATALOGUE: \"-\" (standard input) is the keyboard of the "
+                "interactive program; give a file",
+                {{"AIMCHART_CATALOGUE", "-"}}},
+           Case{{"--above", "91"}, "--above: \"91\" is outside -90 to 90"},
+           Case{{"--catalogue", ""}, "--catalogue: the file name is empty"},
+           Case{{"--print"},
+                "the following argument was not expected: --print (see aimchart --help)"},
+           Case{{"chart.prn"},
+                "the following argument was not expected: chart.prn (see aimchart --help)"},
+           Case{{"--catalogue"}, "--catalogue: 1 required FILE missing (see aimchart --help)"},
+           Case{{"look"}, "look: --site or --sites is needed"},
+           Case{{"look", "--site", "95N 10E"}, "--site: latitude 95N is beyond 90"},
+           Case{{"look", "--site", "1,2", "--sites", "s.csv"},
+                "--site excludes --sites (see aimchart look --help)"},
+           Case{{"look", "--site", "1,2", "--height", "abc"}, "--height: \"abc\" is not a number"},
+           Case{{"look", "--site", "1,2", "--height", "nan"}, "--height: \"nan\" is not a number"},
+           Case{{"look", "--site", "1,2", "--height", "1e6"},
+                "--height: \"1e6\" is outside -12000 to 100000"},
+           Case{{"look", "--site", "1,2", "--format", "xml"},
+                "--format: \"xml\" is not text, csv or json"},
+           Case{{"look", "--site", "1,2", "--date", "tomorrow"},
+                "--date: \"tomorrow\" is not a UTC date and time such as 2027-03-05 or "
+                "2027-03-05T19:00Z"},
+           Case{{"look", "--site", "1,2", "--horizon", "90:95"},
+                "--horizon: elevation 95 is outside -90 to 90"},
+           Case{{"look", "--site", "1,2", "--min-elevation", "-91"},
+                "--min-elevation: \"-91\" is outside -90 to 90"},
+           Case{{"look", "--site", "1,2", "--declination", "east"},
+                "--declination: \"east\" is not a number"},
+           Case{{"look", "--site", "1,2", "--jobs", "0"}, "--jobs: \"0\" is outside 1 to 1024"},
+           Case{{"look", "--site", "1,2", "--jobs", "2.5"},
+                "--jobs: \"2.5\" is not a whole number"},
+           Case{{"look", "--site", "1,2", "--jobs", "99999999999"},
+                "--jobs: \"99999999999\" is outside 1 to 1024"},
+           Case{{"look", "--site", "1,2", "--output", ""}, "--output: the file name is empty"},
+           Case{{"look", "--site", "1,2", "--copies", "2"},
+                "the following arguments were not expected: 2 --copies (see aimchart look --help)"},
+           Case{{"look", "--site", "1\x1b[2J,2"}, "--site: unexpected byte 0x1B in an angle"},
+           Case{{"look", "--sites", "a\nb", "--bad\n"},
+                "the following argument was not expected: --bad\\x0A (see aimchart look --help)"},
+           Case{{"lok"}, "the following argument was not expected: lok (see aimchart --help)"},
+           Case{{"chart"}, "chart: --name is needed (--name, --lat and --lon, or --sites)"},
+           Case{{"chart", "--name", "x", "--lat", "1"},
+                "chart: --lon is needed (--name, --lat and --lon, or --sites)"},
+           Case{{"chart", "--sites", "s.csv", "--lat", "1"},
+                "--lat excludes --sites (see aimchart chart --help)"},
+           Case{{"chart", "--sites", "s.csv", "--copies", "0"},
+                "--copies: \"0\" is outside 1 to 999"},
+           Case{{"chart", "--sites", ""}, "--sites: the file name is empty"},
+           Case{{"outages"}, "outages: --site or --sites is needed"},
+           Case{{"outages", "--site", "1,2", "--from", "2027-01-01"}, "--from: needs --to"},
+           Case{{"outages", "--site", "1,2", "--to", "2027-01-01"}, "--to: needs --from"},
+           Case{{"outages", "--site", "1,2", "--from", "2027-02-01", "--to", "2027-01-01"},
+                "--to: \"2027-01-01\" is not after --from \"2027-02-01\""},
+           Case{{"outages", "--site", "1,2", "--year", "2027", "--from", "2027-01-01"},
+                "--year excludes --from (see aimchart outages --help)"},
+           Case{{"outages", "--site", "1,2", "--year", "27x"},
+                "--year: \"27x\" is not a whole number"},
+           Case{{"outages", "--site", "1,2", "--dish", "1.2"}, "--dish: needs --frequency"},
+           Case{{"outages", "--site", "1,2", "--frequency", "12"}, "--frequency: needs --dish"},
+           Case{{"outages", "--site", "1,2", "--beamwidth", "0"},
+                "--beamwidth: \"0\" is outside 0.01 to 90"},
+           Case{{"outages", "--site", "1,2", "--beamwidth", "1", "--dish", "1"},
+                "--beamwidth excludes --dish (see aimchart outages --help)"},
+           Case{{"outages", "--site", "1,2", "--satellite", ""}, "--satellite: the name is empty"},
+           Case{{"sky", "--site", "1,2"},
+                "sky: give --output FILE (.svg, .pdf or .png), or --format to write standard "
+                "output"},
+           Case{{"sky", "--site", "1,2", "--output", "sky.gif"},
+                "--output: \"sky.gif\" does not end in .svg, .pdf or .png; give --format"},
+           Case{{"sky", "--site", "1,2", "--output", "my.svg/sky"},
+                "--output: \"my.svg/sky\" does not end in .svg, .pdf or .png; give --format"},
+           Case{{"sky", "--site", "1,2", "--format", "jpeg"},
+                "--format: \"jpeg\" is not svg, pdf or png"},
+           Case{{"sky", "--site", "1,2", "--format", "svg", "--paper", "a3"},
+                "--paper: \"a3\" is not a4 or letter"},
+           Case{{"sky", "--sites", "s.csv"},
+                "the following arguments were not expected: s.csv --sites (see aimchart sky "
+                "--help)"},
+       }) {
+    const CommandLine line = parse(c.arguments, c.variables);
+    EXPECT_EQ(line.action, CommandLine::Action::UsageError) << shown(c.arguments);
+    EXPECT_EQ(line.text, "aimchart: " + std::string(c.line) + "\n") << shown(c.arguments);
+  }
+}
+
+TEST(CommandLine, HelpListsEveryCommandAndOption) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> parts;
+  };
+  for (const Case& c : {
+           Case{{"--help"},
+                {"Usage: aimchart [OPTIONS] [COMMAND [OPTIONS]]\n", "-h,--help", "-V,--version",
+                 "--catalogue FILE", "--above DEG", "\n  chart ", "\n  look ", "\n  outages ",
+                 "\n  sky ", "AIMCHART_PRINTER", "AIMCHART_CATALOGUE", "|lp -o raw", "chart.prn",
+                 "80 columns and 24 rows", "24, 27, 57", "128+N", "  3  ", "  65  ", "  74  "}},
+           Case{{"chart", "--help"},
+                {"Usage: aimchart chart [OPTIONS]\n", "--name TEXT", "--lat ANSWER", "--lon ANSWER",
+                 "--sites FILE", "--catalogue FILE", "--above DEG", "--copies N", "--printer DEST",
+                 "--jobs N", "--quiet", "Example", "\n  aimchart chart --"}},
+           Case{{"look", "-h"},
+                {"Usage: aimchart look [OPTIONS]\n", "--site SITE", "--sites FILE",
+                 "--height METRES", "--catalogue FILE", "--date UTC", "--horizon MASK",
+                 "--min-elevation DEG", "--declination DEG", "--format text|csv|json",
+                 "--output FILE", "--jobs N", "--quiet", "Example", "\n  aimchart look --"}},
+           Case{{"outages", "--site", "1,2", "--help"},
+                {"Usage: aimchart outages [OPTIONS]\n", "--site SITE", "--sites FILE",
+                 "--height METRES", "--year YYYY", "--from DATE", "--to DATE", "--beamwidth DEG",
+                 "--dish METRES", "--frequency GHZ", "--catalogue FILE", "--satellite NAME",
+                 "--format text|csv|json", "--output FILE", "--jobs N", "--quiet",
+                 "70 x wavelength", "Example", "\n  aimchart outages --"}},
+           Case{{"sky", "--help"},
+                {"Usage: aimchart sky [OPTIONS]\n", "--site SITE", "--height METRES",
+                 "--catalogue FILE", "--date UTC", "--horizon MASK", "--paper a4|letter",
+                 "--output FILE", "--format svg|pdf|png", "Example", "\n  aimchart sky --"}},
+       }) {
+    const CommandLine line = parse(c.arguments);
+    ASSERT_EQ(line.action, CommandLine::Action::Help) << shown(c.arguments);
+    EXPECT_EQ(line.text.rfind(c.parts.front(), 0), 0u) << line.text;
+    for (const std::string& part : c.parts) {
+      EXPECT_NE(line.text.find(part), std::string::npos) << shown(c.arguments) << " lacks " << part;
+    }
+    // Laid out for an 80-column terminal.
+    std::istringstream lines(line.text);
+    for (std::string text; std::getline(lines, text);) {
+      std::size_t columns = 0;
+      for (const char ch : text) columns += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+      EXPECT_LE(columns, 80u) << text;
+    }
+  }
+  // Help wins over a bad value given with it, as it does in most tools.
+  EXPECT_EQ(parse({"look", "--site", "95N 0E", "--help"}).action, CommandLine::Action::Help);
+}
+
+TEST(CommandLine, VersionAgreesWithTheChart) {
+  for (const char* flag : {"--version", "-V"}) {
+    const CommandLine line = parse({flag});
+    EXPECT_EQ(line.action, CommandLine::Action::Version);
+    EXPECT_EQ(line.text, "aimchart " + std::string(ProgramVersion) + "\n");
+  }
+  // The chart's last line names the version it belongs to ("Version 1.2");
+  // the program's version is that one or a later patch of it.
+  std::ifstream chart(AIMCHART_SOURCE_DIR "/tests/data/typical_38n_85w.prn", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(chart)),
+                          std::istreambuf_iterator<char>());
+  const std::size_t at = bytes.find("Version ");
+  ASSERT_NE(at, std::string::npos);
+  const std::string chartVersion = bytes.substr(at + 8, bytes.find(' ', at + 8) - at - 8);
+  EXPECT_EQ(std::string(ProgramVersion).rfind(chartVersion + ".", 0), 0u)
+      << ProgramVersion << " against the chart's " << chartVersion;
+}
+
+}  // namespace
+}  // namespace aimchart::commands
