@@ -19,7 +19,7 @@ run:
 	scripts/need-packages run
 	$(MAKE) --no-print-directory configure
 	cmake --build $(BUILD) -j $(JOBS) --target aimchart
-	./$(BUILD)/aimchart
+	$(abspath $(BUILD))/aimchart
 
 test:
 	scripts/need-packages test
@@ -30,7 +30,7 @@ bench:
 	scripts/need-packages bench
 	$(MAKE) --no-print-directory configure
 	cmake --build $(BUILD) -j $(JOBS) --target aimchart_bench
-	./$(BUILD)/aimchart_bench
+	$(abspath $(BUILD))/aimchart_bench
 
 clean:
 	rm -rf $(BUILD)
