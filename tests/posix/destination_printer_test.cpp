@@ -291,8 +291,10 @@ TEST_F(DestinationPrinterTest, TheCommandInheritsOnlyTheStandardDescriptors) {
   const int held = open("/dev/null", O_RDONLY);
   ASSERT_GT(held, STDERR_FILENO);
   const std::string seen = path("descriptors");
-  // ls itself opens the folder it lists, and nothing else.
-  DestinationPrinter printer(command("exec ls -l /proc/self/fd > '" + seen + "'"), signals_);
+  // The chart is read first, so the pipe cannot break; ls itself opens the
+  // folder it lists, and nothing else.
+  DestinationPrinter printer(
+      command("cat > /dev/null; exec ls -l /proc/self/fd > '" + seen + "'"), signals_);
   EXPECT_EQ(send(printer, "x").status, PrinterStatus::Taken);
   EXPECT_EQ(printer.endChart(), PrinterStatus::Taken);
   close(held);
