@@ -101,7 +101,14 @@ PrinterWriteResult DestinationPrinter::write(const unsigned char* bytes, std::si
       }
       if (waitUntilWritable(deadline, lastWaitReady)) continue;
       // A command that takes nothing is given up on, and ended.
-      if (spooler_) spooler_->endGroup();
+      if (spooler_) {
+        try {
+          spooler_->endGroup(signals_);
+        } catch (const ProgramStop&) {
+          stopped_ = true;
+          throw;
+        }
+      }
       return {taken,
               fail(PrinterStatus::TimeOut, "no byte taken for " + durationText(byteTimeout_))};
     }
@@ -157,7 +164,7 @@ PrinterStatus DestinationPrinter::endChart() {
       status = fail(PrinterStatus::IoError, "the command " + spooler.ending());
       break;
     case SpoolerProcess::Ending::StillRunning:
-      spooler.endGroup();
+      spooler.endGroup(signals_);
       status = fail(PrinterStatus::TimeOut,
                     "the command did not end within " + durationText(byteTimeout_));
       break;
@@ -190,7 +197,7 @@ PrinterStatus DestinationPrinter::failWithErrno(int error) {
         reason += "; the command " + spooler_->ending();
       } else {
         // Still running without reading: it is not left behind.
-        spooler_->endGroup();
+        spooler_->endGroup(signals_);
       }
     } catch (const ProgramStop&) {
       // A stop while waiting only cuts the reason short; the fault stands,

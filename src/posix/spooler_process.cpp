@@ -13,6 +13,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/program_stop.h"
 #include "posix/wait_ready.h"
 
 extern char** environ;
@@ -160,18 +161,24 @@ SpoolerProcess::Ending SpoolerProcess::wait(std::chrono::milliseconds limit, Sto
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ending::Succeeded : Ending::Failed;
 }
 
-void SpoolerProcess::endGroup() {
+void SpoolerProcess::endGroup(StopSignals& signals) {
   if (pid_ <= 0) return;
   closeInput();
   // The group keeps the command's process id while any of it lives.
   kill(-pid_, SIGTERM);
   const auto deadline = WaitClock::now() + TerminateWait;
-  while (!status_ && !endingLost_ && !reap() && WaitClock::now() < deadline) {
-    if (pidFd_ >= 0) {
-      waitReady(pidFd_, POLLIN, deadline, nullptr);
-    } else {
-      waitReady(-1, 0, std::min(deadline, WaitClock::now() + FallbackSlice), nullptr);
+  try {
+    while (!status_ && !endingLost_ && !reap() && WaitClock::now() < deadline) {
+      if (pidFd_ >= 0) {
+        waitReady(pidFd_, POLLIN, deadline, &signals);
+      } else {
+        waitReady(-1, 0, std::min(deadline, WaitClock::now() + FallbackSlice), &signals);
+      }
     }
+  } catch (const ProgramStop&) {
+    // Told to stop meanwhile: the group is not given its time.
+    kill(-pid_, SIGKILL);
+    throw;
   }
   // Whatever the command started and left behind goes too.
   kill(-pid_, SIGKILL);

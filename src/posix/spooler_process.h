@@ -42,8 +42,9 @@ class SpoolerProcess {
   // The wait is woken by the command's ending itself, not by a timer.
   Ending wait(std::chrono::milliseconds limit, StopSignals& signals);
   // Ends the command's whole process group: SIGTERM, then SIGKILL when it
-  // is still there after TerminateWait; the command is then reaped.
-  void endGroup();
+  // is still there after TerminateWait (at once when a stop signal comes
+  // meanwhile, which then throws ProgramStop); the command is then reaped.
+  void endGroup(StopSignals& signals);
   // How the command ended, with the last line it wrote on its standard error,
   // if any: "ended with status 1 (lp: no such printer)".
   std::string ending() const;
