@@ -447,11 +447,17 @@ TEST_F(EndToEnd, SuspendedAndBroughtBackAsInLessAndVim) {
     ASSERT_TRUE(terminal.waitUntilStopped()) << terminal.state();
     // The shell has its terminal as it was.
     EXPECT_EQ(terminal.file("stopped.stty"), terminal.file("before.stty"));
-    // Typed while stopped, the shell's; the program's screen comes back
-    // cell for cell, and the dialogue goes on.
+    // The rest of the latitude typed while stopped, Enter included: the
+    // terminal keeps it (in the shell's line mode, which echoes it) for the
+    // program.
+    const std::size_t typedStopped = 17;
+    for (std::size_t i = stoppedAt; i < typedStopped; ++i) send(terminal, strokes[i]);
     terminal.resumeJob();
-    EXPECT_EQ(terminal.waitFor(before), before);
-    ASSERT_TRUE(run.play(stoppedAt));
+    // The program's screen comes back cell for cell, the keys typed meanwhile
+    // taken, and the dialogue goes on.
+    const TerminalState after = run.expectedAt(typedStopped);
+    EXPECT_EQ(terminal.waitFor(after), after);
+    ASSERT_TRUE(run.play(typedStopped));
     run.expectEnd(0);
     EXPECT_EQ(terminal.file("chart.prn"), run.session().paper());
   }
