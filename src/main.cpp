@@ -34,6 +34,7 @@
 #include "posix/terminal_size.h"
 #include "posix/terminal_speaker.h"
 #include "posix/transcript_screen.h"
+#include "satellites/chart_catalogue_choice.h"
 #include "textio/fatal_error.h"
 #include "textio/text_device.h"
 
@@ -84,7 +85,7 @@ class AttachedJob {
   StopSignals& signals_;
 };
 
-int runOnTerminal(StopSignals& signals) {
+int runOnTerminal(StopSignals& signals, const satellites::ChartCatalogueChoice& chart) {
   const bool drawn = drawsOnTerminal();
   const std::optional<TerminalSize> size =
       drawn ? terminalSize(STDOUT_FILENO) : std::optional<TerminalSize>();
@@ -116,6 +117,8 @@ int runOnTerminal(StopSignals& signals) {
     try {
       // Every record of the run, made once here and handed down.
       const auto records = std::make_unique<ProgramRecords>();
+      records->catalogue = chart.catalogue.get();
+      records->lowestElevation = chart.lowestElevation;
       const auto io = std::make_unique<TextIo>(devices);
       status = runProgram(*records, *io);
     } catch (const ProgramStop& stop) {
@@ -130,6 +133,8 @@ int runOnTerminal(StopSignals& signals) {
   keyboard.restore();
   output.release();
 
+  // Kept for the end, where the screen no longer covers it.
+  if (!chart.skipped.empty()) std::fputs(chart.skipped.c_str(), stderr);
   if (!failure.empty()) {
     sayOnStandardError("internal failure: " + failure);
   } else if (status == ExitEndOfInput) {
@@ -147,13 +152,16 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 }
 
 int runClassicProgram(const commands::InteractiveOptions& options) {
-  if (options.catalogue || options.above) {
-    sayOnStandardError(std::string(options.catalogue ? "--catalogue" : "--above") +
-                       " is not built yet");
-    return ExitInternalFailure;
+  // A catalogue file is read once, before anything is drawn; a refused one
+  // ends the program here.
+  const satellites::ChartCatalogueChoice chart =
+      satellites::chooseChartCatalogue(options.catalogue, options.above, satellites::systemUtcNow);
+  if (chart.status != ExitNormal) {
+    std::fputs(chart.refusal.c_str(), stderr);
+    return chart.status;
   }
   StopSignals signals;
-  const int status = runOnTerminal(signals);
+  const int status = runOnTerminal(signals, chart);
   std::fflush(stdout);
   std::fflush(stderr);
   return status;
