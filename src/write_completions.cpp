@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   try {
     std::string script;
     commands::visitCommandLineDefinition([&](const CLI::App& app) {
-      completion::CommandSpec program = completion::describeCommandLine(app);
+      completion::CommandNode program = completion::describeCommandLine(app);
       program.name = "aimchart";
       script = shell == "bash" ? completion::bashCompletionScript(program)
                                : completion::zshCompletionScript(program);

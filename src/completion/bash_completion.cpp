@@ -27,9 +27,9 @@ std::string joined(const std::vector<std::string>& words) {
 
 // Every name of every option, or only the long ones (offered where nothing
 // is typed yet, where the short ones would only be noise).
-std::vector<std::string> optionNames(const CommandSpec& command, bool longOnly = false) {
+std::vector<std::string> optionNames(const CommandNode& command, bool longOnly = false) {
   std::vector<std::string> names;
-  for (const OptionSpec& option : command.options) {
+  for (const OptionNode& option : command.options) {
     for (const std::string& name : option.names) {
       if (!longOnly || name.rfind("--", 0) == 0) names.push_back(name);
     }
@@ -37,9 +37,9 @@ std::vector<std::string> optionNames(const CommandSpec& command, bool longOnly =
   return names;
 }
 
-std::vector<std::string> commandNames(const CommandSpec& command) {
+std::vector<std::string> commandNames(const CommandNode& command) {
   std::vector<std::string> names;
-  for (const CommandSpec& sub : command.commands) names.push_back(sub.name);
+  for (const CommandNode& sub : command.commands) names.push_back(sub.name);
   return names;
 }
 
@@ -66,9 +66,9 @@ std::string valueCompletion(const std::string& function, ValueKind kind,
 
 // Visits every command of the tree with its key.
 template <typename Visit>
-void eachCommand(const CommandSpec& command, const std::string& key, const Visit& visit) {
+void eachCommand(const CommandNode& command, const std::string& key, const Visit& visit) {
   visit(command, key);
-  for (const CommandSpec& sub : command.commands) eachCommand(sub, childKey(key, sub.name), visit);
+  for (const CommandNode& sub : command.commands) eachCommand(sub, childKey(key, sub.name), visit);
 }
 
 std::string casePattern(const std::string& key) {
@@ -82,7 +82,7 @@ void append(std::string& out, std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-std::string bashCompletionScript(const CommandSpec& program) {
+std::string bashCompletionScript(const CommandNode& program) {
   checkWords(program);
   const std::string function = "_" + program.name;
   std::string commandSteps;  // "/look) command=..." lines
@@ -90,12 +90,12 @@ std::string bashCompletionScript(const CommandSpec& program) {
   std::string values;        // the completion of each option's value
   std::string dashed;        // the options of each command
   std::string bare;          // the commands or operands of each command
-  eachCommand(program, "", [&](const CommandSpec& command, const std::string& key) {
-    for (const CommandSpec& sub : command.commands) {
+  eachCommand(program, "", [&](const CommandNode& command, const std::string& key) {
+    for (const CommandNode& sub : command.commands) {
       append(commandSteps,
              {"            ", key, "/", sub.name, ") command=", childKey(key, sub.name), " ;;\n"});
     }
-    for (const OptionSpec& option : command.options) {
+    for (const OptionNode& option : command.options) {
       if (option.value == ValueKind::None) continue;
       std::string patterns;
       for (const std::string& name : option.names) {

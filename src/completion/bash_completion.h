@@ -12,6 +12,6 @@ namespace aimchart::completion {
 // choices of an option's value or file names where a file is expected, and
 // the commands under it otherwise. "--option=value" is understood. It needs
 // bash alone; with the bash-completion package loaded it uses its _filedir.
-std::string bashCompletionScript(const CommandSpec& program);
+std::string bashCompletionScript(const CommandNode& program);
 
 }  // namespace aimchart::completion

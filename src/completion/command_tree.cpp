@@ -105,8 +105,8 @@ bool isHidden(const std::string& group) {
 }
 
 // An option group carries a copy of its holder's help option.
-bool isKnown(const CommandSpec& command, const CLI::Option& option) {
-  for (const OptionSpec& known : command.options) {
+bool isKnown(const CommandNode& command, const CLI::Option& option) {
+  for (const OptionNode& known : command.options) {
     for (const std::string& name : option.get_lnames()) {
       for (const std::string& knownName : known.names) {
         if (knownName == "--" + name) return true;
@@ -116,26 +116,26 @@ bool isKnown(const CommandSpec& command, const CLI::Option& option) {
   return false;
 }
 
-void addOptions(const CLI::App& app, CommandSpec& command) {
+void addOptions(const CLI::App& app, CommandNode& command) {
   for (const CLI::Option* option : app.get_options()) {
     if (isHidden(option->get_group()) || isKnown(command, *option)) continue;
     if (option->nonpositional()) {
-      OptionSpec spec;
-      for (const std::string& name : option->get_lnames()) spec.names.push_back("--" + name);
-      for (const std::string& name : option->get_snames()) spec.names.push_back("-" + name);
-      spec.description = firstLine(option->get_description());
+      OptionNode node;
+      for (const std::string& name : option->get_lnames()) node.names.push_back("--" + name);
+      for (const std::string& name : option->get_snames()) node.names.push_back("-" + name);
+      node.description = firstLine(option->get_description());
       if (option->get_items_expected_max() > 0) {
-        classifyValue(*option, spec.value, spec.choices);
+        classifyValue(*option, node.value, node.choices);
       }
       // Offered again only when a second one adds to the first: a vector
       // option, or one that joins or keeps every value. A flag or a value
       // that the last one given replaces is not.
       const CLI::MultiOptionPolicy policy = option->get_multi_option_policy();
-      spec.repeatable =
-          spec.value != ValueKind::None &&
+      node.repeatable =
+          node.value != ValueKind::None &&
           (option->get_items_expected_max() > 1 || policy == CLI::MultiOptionPolicy::TakeAll ||
            policy == CLI::MultiOptionPolicy::Join);
-      command.options.push_back(std::move(spec));
+      command.options.push_back(std::move(node));
     } else {
       classifyValue(*option, command.operands, command.operandChoices);
     }
@@ -150,8 +150,8 @@ void addOptions(const CLI::App& app, CommandSpec& command) {
 
 }  // namespace
 
-CommandSpec describeCommandLine(const CLI::App& app) {
-  CommandSpec command;
+CommandNode describeCommandLine(const CLI::App& app) {
+  CommandNode command;
   command.name = app.get_name();
   command.description = firstLine(app.get_description());
   addOptions(app, command);

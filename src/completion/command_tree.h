@@ -18,7 +18,7 @@ enum class ValueKind {
   Directory,  // a folder name
 };
 
-struct OptionSpec {
+struct OptionNode {
   // Every name it answers to, with its dashes, long names first ("--format").
   std::vector<std::string> names;
   // The first line of its help text.
@@ -33,11 +33,11 @@ struct OptionSpec {
 // One command of the program, or the program itself, as its command line
 // defines it: the options it takes, the commands under it, and what its
 // operands (positional arguments) are, if it takes any.
-struct CommandSpec {
+struct CommandNode {
   std::string name;
   std::string description;
-  std::vector<OptionSpec> options;
-  std::vector<CommandSpec> commands;
+  std::vector<OptionNode> options;
+  std::vector<CommandNode> commands;
   ValueKind operands = ValueKind::None;
   std::vector<std::string> operandChoices;
 };
@@ -50,6 +50,6 @@ struct CommandSpec {
 // type name listing them ("a4|letter"), gives a Choice; a FILE or PATH type
 // name or validator (->type_name("FILE"), CLI::ExistingFile) a File; DIR a
 // Directory; anything else a Free value.
-CommandSpec describeCommandLine(const CLI::App& app);
+CommandNode describeCommandLine(const CLI::App& app);
 
 }  // namespace aimchart::completion

@@ -20,14 +20,14 @@ const std::string& checkedWord(const std::string& word) {
   return word;
 }
 
-void checkWords(const CommandSpec& command) {
+void checkWords(const CommandNode& command) {
   checkedWord(command.name);
-  for (const OptionSpec& option : command.options) {
+  for (const OptionNode& option : command.options) {
     for (const std::string& name : option.names) checkedWord(name);
     for (const std::string& choice : option.choices) checkedWord(choice);
   }
   for (const std::string& choice : command.operandChoices) checkedWord(choice);
-  for (const CommandSpec& sub : command.commands) checkWords(sub);
+  for (const CommandNode& sub : command.commands) checkWords(sub);
 }
 
 std::string singleQuoted(std::string_view text) {

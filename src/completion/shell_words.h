@@ -15,7 +15,7 @@ namespace aimchart::completion {
 const std::string& checkedWord(const std::string& word);
 
 // Every word of a command tree checked as above, its commands included.
-void checkWords(const CommandSpec& command);
+void checkWords(const CommandNode& command);
 
 // `text` inside single quotes of a POSIX shell: every ' becomes '\''.
 std::string singleQuoted(std::string_view text);

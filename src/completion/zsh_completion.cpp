@@ -9,7 +9,7 @@ namespace aimchart::completion {
 
 namespace {
 
-// The text inside the brackets of an _arguments option spec: a backslash
+// The text inside the brackets of an option for _arguments: a backslash
 // keeps ], [ and \ literal.
 std::string bracketed(std::string_view text) {
   std::string out;
@@ -20,9 +20,9 @@ std::string bracketed(std::string_view text) {
   return out;
 }
 
-// The ":message:action" part of a spec for a value.
-std::string valueSpec(const std::string& message, ValueKind kind,
-                      const std::vector<std::string>& choices) {
+// The ":message:action" part of an _arguments argument for a value.
+std::string valueArgument(const std::string& message, ValueKind kind,
+                          const std::vector<std::string>& choices) {
   switch (kind) {
     case ValueKind::Choice: {
       std::string words;
@@ -42,15 +42,15 @@ std::string valueSpec(const std::string& message, ValueKind kind,
   return {};
 }
 
-std::string messageFor(const OptionSpec& option) {
+std::string messageFor(const OptionNode& option) {
   std::string name = option.names.front();
   name.erase(0, name.find_first_not_of('-'));
   return name;
 }
 
-// One argument of _arguments for an option, as shell words:
+// The _arguments argument for an option, as shell words:
 // '(-f --format)'{-f+,--format=}'[help]:format:(text csv json)'.
-std::string optionSpec(const OptionSpec& option) {
+std::string optionArgument(const OptionNode& option) {
   std::vector<std::string> forms;
   for (const std::string& name : option.names) {
     std::string form = checkedWord(name);
@@ -58,7 +58,7 @@ std::string optionSpec(const OptionSpec& option) {
     forms.push_back(form);
   }
   const std::string tail = "[" + bracketed(option.description) + "]" +
-                           valueSpec(messageFor(option), option.value, option.choices);
+                           valueArgument(messageFor(option), option.value, option.choices);
   std::string exclusions;
   if (option.repeatable) {
     exclusions = "*";
@@ -67,15 +67,15 @@ std::string optionSpec(const OptionSpec& option) {
       exclusions += (exclusions.empty() ? "" : " ") + name;
     exclusions = "(" + exclusions + ")";
   }
-  std::string spec = exclusions.empty() ? "" : singleQuoted(exclusions);
+  std::string argument = exclusions.empty() ? "" : singleQuoted(exclusions);
   if (forms.size() == 1) {
-    spec += singleQuoted(forms.front() + tail);
+    argument += singleQuoted(forms.front() + tail);
   } else {
     std::string alternatives;
     for (const std::string& form : forms) alternatives += (alternatives.empty() ? "" : ",") + form;
-    spec += "{" + alternatives + "}" + singleQuoted(tail);
+    argument += "{" + alternatives + "}" + singleQuoted(tail);
   }
-  return spec;
+  return argument;
 }
 
 std::string functionName(const std::string& parent, const std::string& name) {
@@ -86,17 +86,17 @@ std::string functionName(const std::string& parent, const std::string& name) {
   return function;
 }
 
-void addFunction(const CommandSpec& command, const std::string& function, std::string& out) {
+void addFunction(const CommandNode& command, const std::string& function, std::string& out) {
   std::string arguments;
-  for (const OptionSpec& option : command.options) {
-    arguments += " \\\n    " + optionSpec(option);
+  for (const OptionNode& option : command.options) {
+    arguments += " \\\n    " + optionArgument(option);
   }
   if (!command.commands.empty()) {
     arguments +=
         " \\\n    " + singleQuoted(": :->command") + " \\\n    " + singleQuoted("*:: :->argument");
   } else if (command.operands != ValueKind::None) {
-    arguments += " \\\n    " + singleQuoted("*" + valueSpec("argument", command.operands,
-                                                            command.operandChoices));
+    arguments += " \\\n    " + singleQuoted("*" + valueArgument("argument", command.operands,
+                                                                command.operandChoices));
   }
   out += function + "() {\n";
   out += "  local curcontext=$curcontext state state_descr line ret=1\n";
@@ -106,7 +106,7 @@ void addFunction(const CommandSpec& command, const std::string& function, std::s
     out += "  case $state in\n";
     out += "    command)\n";
     out += "      local -a commands=(\n";
-    for (const CommandSpec& sub : command.commands) {
+    for (const CommandNode& sub : command.commands) {
       out += "        " + singleQuoted(checkedWord(sub.name) + ":" + sub.description) + "\n";
     }
     out += "      )\n";
@@ -115,7 +115,7 @@ void addFunction(const CommandSpec& command, const std::string& function, std::s
     out += "    argument)\n";
     out += "      curcontext=${curcontext%:*:*}:" + command.name + "-$words[1]:\n";
     out += "      case $words[1] in\n";
-    for (const CommandSpec& sub : command.commands) {
+    for (const CommandNode& sub : command.commands) {
       out += "        " + sub.name + ") " + functionName(function, sub.name) + " && ret=0 ;;\n";
     }
     out += "      esac ;;\n";
@@ -123,14 +123,14 @@ void addFunction(const CommandSpec& command, const std::string& function, std::s
   }
   out += "  return ret\n";
   out += "}\n\n";
-  for (const CommandSpec& sub : command.commands) {
+  for (const CommandNode& sub : command.commands) {
     addFunction(sub, functionName(function, sub.name), out);
   }
 }
 
 }  // namespace
 
-std::string zshCompletionScript(const CommandSpec& program) {
+std::string zshCompletionScript(const CommandNode& program) {
   checkWords(program);
   std::string out = "#compdef " + program.name +
                     "\n"

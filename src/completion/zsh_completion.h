@@ -11,6 +11,6 @@ namespace aimchart::completion {
 // command, with each option's help line, the choices of its value or file
 // names where a file is expected, and the commands under it with their help
 // lines.
-std::string zshCompletionScript(const CommandSpec& program);
+std::string zshCompletionScript(const CommandNode& program);
 
 }  // namespace aimchart::completion

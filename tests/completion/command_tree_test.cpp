@@ -11,14 +11,14 @@
 namespace aimchart::completion {
 namespace {
 
-const CommandSpec* commandNamed(const CommandSpec& parent, const std::string& name) {
-  for (const CommandSpec& command : parent.commands)
+const CommandNode* commandNamed(const CommandNode& parent, const std::string& name) {
+  for (const CommandNode& command : parent.commands)
     if (command.name == name) return &command;
   return nullptr;
 }
 
-const OptionSpec* optionNamed(const CommandSpec& command, const std::string& name) {
-  for (const OptionSpec& option : command.options)
+const OptionNode* optionNamed(const CommandNode& command, const std::string& name) {
+  for (const OptionNode& option : command.options)
     if (std::find(option.names.begin(), option.names.end(), name) != option.names.end())
       return &option;
   return nullptr;
@@ -27,7 +27,7 @@ const OptionSpec* optionNamed(const CommandSpec& command, const std::string& nam
 class CommandTreeTest : public ::testing::Test {
  protected:
   SampleCommandLine sample_;
-  CommandSpec tree_ = describeCommandLine(sample_.app);
+  CommandNode tree_ = describeCommandLine(sample_.app);
 };
 
 struct ValueCase {
@@ -57,9 +57,9 @@ TEST_F(CommandTreeTest, EachOptionsValueIsKnownFromTheDefinition) {
   };
   for (const ValueCase& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " " + c.option);
-    const CommandSpec* command = *c.command ? commandNamed(tree_, c.command) : &tree_;
+    const CommandNode* command = *c.command ? commandNamed(tree_, c.command) : &tree_;
     ASSERT_NE(command, nullptr);
-    const OptionSpec* option = optionNamed(*command, c.option);
+    const OptionNode* option = optionNamed(*command, c.option);
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(option->value, c.kind);
     std::vector<std::string> choices = option->choices;
@@ -70,7 +70,7 @@ TEST_F(CommandTreeTest, EachOptionsValueIsKnownFromTheDefinition) {
 }
 
 TEST_F(CommandTreeTest, NamesLongFirstThenShort) {
-  const OptionSpec* format = optionNamed(*commandNamed(tree_, "look"), "--format");
+  const OptionNode* format = optionNamed(*commandNamed(tree_, "look"), "--format");
   ASSERT_NE(format, nullptr);
   EXPECT_EQ(format->names, (std::vector<std::string>{"--format", "-f"}));
   EXPECT_EQ(format->description, "text, csv or json");
@@ -93,9 +93,9 @@ TEST_F(CommandTreeTest, HiddenOptionsAndCommandsAreLeftOut) {
 }
 
 TEST_F(CommandTreeTest, EveryCommandHasItsHelpOption) {
-  const std::vector<const CommandSpec*> commands = {&tree_, commandNamed(tree_, "look"),
+  const std::vector<const CommandNode*> commands = {&tree_, commandNamed(tree_, "look"),
                                                     commandNamed(tree_, "sky")};
-  for (const CommandSpec* command : commands) {
+  for (const CommandNode* command : commands) {
     ASSERT_NE(command, nullptr);
     EXPECT_NE(optionNamed(*command, "--help"), nullptr) << command->name;
     EXPECT_NE(optionNamed(*command, "-h"), nullptr) << command->name;

@@ -40,9 +40,9 @@ TEST(ManualPage, DocumentsEveryCommandAndEveryOptionOfTheCommandLine) {
   const std::string page = manualPage();
   ASSERT_FALSE(page.empty()) << AIMCHART_MANUAL_PAGE;
   commands::visitCommandLineDefinition([&](const CLI::App& app) {
-    const completion::CommandSpec program = completion::describeCommandLine(app);
-    const auto documents = [&](const completion::CommandSpec& command) {
-      for (const completion::OptionSpec& option : command.options) {
+    const completion::CommandNode program = completion::describeCommandLine(app);
+    const auto documents = [&](const completion::CommandNode& command) {
+      for (const completion::OptionNode& option : command.options) {
         for (const std::string& name : option.names) {
           // mdoc writes --site as "Fl -site", -h as "Fl h".
           const std::regex written("Fl " + name.substr(1) + "([^a-z-]|$)");
@@ -52,7 +52,7 @@ TEST(ManualPage, DocumentsEveryCommandAndEveryOptionOfTheCommandLine) {
       }
     };
     documents(program);
-    for (const completion::CommandSpec& command : program.commands) {
+    for (const completion::CommandNode& command : program.commands) {
       EXPECT_NE(page.find(".Cm " + command.name), std::string::npos) << command.name;
       documents(command);
     }
