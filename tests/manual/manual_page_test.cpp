@@ -6,7 +6,6 @@
 
 #include <CLI/CLI.hpp>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -22,6 +21,20 @@ std::string manualPage() {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// Whether the page writes the option, as mdoc does: --site as "Fl -site", -h
+// as "Fl h", followed by anything but more of a name.
+bool writesOption(const std::string& page, const std::string& name) {
+  const std::string written = "Fl " + name.substr(1);
+  for (std::size_t at = page.find(written); at != std::string::npos;
+       at = page.find(written, at + 1)) {
+    const std::size_t after = at + written.size();
+    if (after == page.size()) return true;
+    const char next = page[after];
+    if (!((next >= 'a' && next <= 'z') || next == '-')) return true;
+  }
+  return false;
 }
 
 // The standard output and error of a shell command line.
@@ -44,9 +57,7 @@ TEST(ManualPage, DocumentsEveryCommandAndEveryOptionOfTheCommandLine) {
     const auto documents = [&](const completion::CommandNode& command) {
       for (const completion::OptionNode& option : command.options) {
         for (const std::string& name : option.names) {
-          // mdoc writes --site as "Fl -site", -h as "Fl h".
-          const std::regex written("Fl " + name.substr(1) + "([^a-z-]|$)");
-          EXPECT_TRUE(std::regex_search(page, written))
+          EXPECT_TRUE(writesOption(page, name))
               << (command.name.empty() ? "" : command.name + " ") << name;
         }
       }
