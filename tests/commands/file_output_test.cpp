@@ -133,7 +133,7 @@ TEST_F(FileOutputTest, FailuresNameTheFileAndTheReason) {
 TEST(OutputChoice, StandardOutputForDashAndAFileOtherwise) {
   MemoryOutput standardOutput;
   MemoryOutput standardError;
-  CommandContext context{standardOutput, standardError, false, {}};
+  CommandContext context{standardOutput, standardError, false, {}, {}, {}};
   const std::unique_ptr<OutputSink> output = openOutput("-", context);
   output->write("row\n");
   output->finish();
