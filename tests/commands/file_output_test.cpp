@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "commands/command_dispatch.h"
-#include "core/exit_status.h"
 #include "commands/memory_output.h"
+#include "core/exit_status.h"
 
 namespace aimchart::commands {
 namespace {
