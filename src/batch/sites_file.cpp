@@ -57,11 +57,13 @@ SitesFile::Step SitesFile::readHeader(std::string& problem) {
     if (step.status == csv::CsvStatus::End) {
       headerDone_ = true;
       unusable_ = true;
-      return problemAt(reader_.line(),
-                       "the file is empty: no header line (name, latitude, longitude)", problem);
+      problemAt(reader_.line(), "the file is empty: no header line (name, latitude, longitude)",
+                problem);
+      return Step::FileProblem;
     }
     if (step.status == csv::CsvStatus::Error) {
-      return problemAt(step.line, step.what, problem);
+      problemAt(step.line, step.what, problem);
+      return Step::FileProblem;
     }
     if (!blank(record_)) break;
   }
@@ -87,7 +89,8 @@ SitesFile::Step SitesFile::readHeader(std::string& problem) {
       *column = i;
     } else {
       unusable_ = true;
-      return problemAt(line, "the header names the column " + cell + " twice", problem);
+      problemAt(line, "the header names the column " + cell + " twice", problem);
+      return Step::FileProblem;
     }
   }
   if (!name && !latitude && !longitude) {
@@ -103,7 +106,8 @@ SitesFile::Step SitesFile::readHeader(std::string& problem) {
                                       std::pair{&longitude, "longitude"}}) {
     if (!column->has_value()) {
       unusable_ = true;
-      return problemAt(line, std::string("the header has no ") + label + " column", problem);
+      problemAt(line, std::string("the header has no ") + label + " column", problem);
+      return Step::FileProblem;
     }
   }
   header_ = true;

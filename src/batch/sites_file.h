@@ -29,9 +29,10 @@ struct SiteRow {
 // skipped.
 class SitesFile {
  public:
-  // A row; a problem that refuses a row (or the whole file); a notice about
-  // the header that refuses nothing; the end.
-  enum class Step { Row, Problem, Notice, End };
+  // A row; a problem that refuses a row; a problem of the file itself (it
+  // is empty, or its header line is bad), which refuses no row but makes the
+  // file a bad one; a notice about the header that refuses nothing; the end.
+  enum class Step { Row, Problem, FileProblem, Notice, End };
 
   // `fileName` is what messages call the file ("-" is "standard input").
   SitesFile(std::istream& input, std::string fileName, bool heightColumn);

@@ -190,7 +190,7 @@ class SitesChartRun {
     }
     say(std::to_string(printed_) + (printed_ == 1 ? " chart" : " charts") + " printed, " +
         std::to_string(rejected_) + (rejected_ == 1 ? " row" : " rows") + " rejected");
-    return rejected_ > 0 || file_.unusable() ? ExitDataError : ExitNormal;
+    return rejected_ > 0 || badFile_ ? ExitDataError : ExitNormal;
   }
 
  private:
@@ -218,6 +218,7 @@ class SitesChartRun {
       }
       item.isRow = step == batch::SitesFile::Step::Row;
       item.refused = step == batch::SitesFile::Step::Problem;
+      if (step == batch::SitesFile::Step::FileProblem) badFile_ = true;
       if (item.isRow) item.message.clear();
       ++chunk.count;
     }
@@ -291,6 +292,7 @@ class SitesChartRun {
   std::size_t rows_ = 0;
   std::size_t printed_ = 0;
   std::size_t rejected_ = 0;
+  bool badFile_ = false;
   std::string lastName_;
   long lastLine_ = 0;
   int fault_ = ExitNormal;

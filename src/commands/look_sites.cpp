@@ -107,7 +107,7 @@ class SitesLookRun {
     sayOnStandardError(context_, std::to_string(sites_) + (sites_ == 1 ? " site" : " sites") +
                                      " reported, " + std::to_string(rejected_) +
                                      (rejected_ == 1 ? " row" : " rows") + " rejected");
-    return rejected_ > 0 || file_.unusable() ? ExitDataError : ExitNormal;
+    return rejected_ > 0 || badFile_ ? ExitDataError : ExitNormal;
   }
 
  private:
@@ -125,6 +125,7 @@ class SitesLookRun {
         break;
       }
       item.refused = step == batch::SitesFile::Step::Problem;
+      if (step == batch::SitesFile::Step::FileProblem) badFile_ = true;
       if (step == batch::SitesFile::Step::Row) accept(row, item);
       ++chunk.count;
     }
@@ -192,6 +193,7 @@ class SitesLookRun {
   std::size_t rows_ = 0;
   std::size_t sites_ = 0;
   std::size_t rejected_ = 0;
+  bool badFile_ = false;
 };
 
 }  // namespace
