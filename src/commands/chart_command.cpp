@@ -114,9 +114,8 @@ int runOneChart(const ChartOptions& options, CommandContext& context) {
       std::size_t taken = 0;
       const int status = paper.send(chart, taken);
       if (status != ExitNormal) {
-        sayOnStandardError(context, paper.faultReport() +
-                                        (copy == 0 || taken < chart.size() ? "" : "") +
-                                        "; copies complete on the paper: " + std::to_string(copy));
+        sayOnStandardError(context, paper.faultReport() + "; copies complete on the paper: " +
+                                        std::to_string(copy));
         return status;
       }
     }

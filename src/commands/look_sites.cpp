@@ -144,7 +144,8 @@ class SitesLookRun {
       why = latitude.error();
     } else if (!longitude) {
       why = longitude.error();
-    } else if (!heightOf(row.height, options_.height, height, why)) {
+    } else {
+      heightOf(row.height, options_.height, height, why);
     }
     if (!why.empty()) {
       item.message = where + why;
