@@ -10,6 +10,15 @@
 #include "allocation_counter.h"
 #include "catalogue/load_catalogue.h"
 #include "catalogue/tle.h"
+#include "chart/catalogue_chart.h"
+#include "chart/print_chart.h"
+#include "fakes/bench_devices.h"
+#include "fakes/memory_screen.h"
+#include "fakes/recording_speaker.h"
+#include "pointing/angle_conversion.h"
+#include "pointing/pointing_constants.h"
+#include "satellites/file_chart_catalogue.h"
+#include "textio/text_device.h"
 
 namespace aimchart {
 namespace {
@@ -136,6 +145,45 @@ void LoadCatalogueTle(benchmark::State& state) {
 void LoadCataloguePlainList(benchmark::State& state) {
   load(state, plainList());
 }
+// One chart for 38 0 0 N, 85 30 0 W from the 600 objects as TLE, worked out
+// for the moment of printing, with the built-in chart beside it (WholeChart
+// in chart_bench.cpp measures the same without the catalogue).
+void CatalogueChart(benchmark::State& state, bool fromFile) {
+  platform::MemoryScreen screen;
+  bench::ReplayKeyboard keyboard("");
+  bench::PaperSink printer;
+  platform::RecordingSpeaker speaker;
+  TextIo io{platform::Platform{screen, keyboard, printer, speaker}};
+  PointingConstants constants;
+  initPointingConstants(constants);
+  StationRecord station;
+  station.locationName = "DEPOT 7";
+  station.latDegrees = 38;
+  station.lonDegrees = 85;
+  station.lonMinutes = 30;
+  station.latRadians = angleToRadians(constants, 38, 0, 0);
+  station.lonRadians = angleToRadians(constants, 85, 30, 0);
+  satellites::FileChartCatalogue file(catalogue::loadCatalogue(tle(), "bench", Now),
+                                      [] { return Now; });
+  for (auto _ : state) {
+    if (fromFile) {
+      printCatalogueChart(io, station, constants, file.satellitesNow(), 0);
+    } else {
+      printChart(io, station, constants);
+    }
+  }
+  state.counters["bytes/chart"] =
+      benchmark::Counter(static_cast<double>(printer.total()), benchmark::Counter::kAvgIterations);
+}
+void ChartFrom600Objects(benchmark::State& state) {
+  CatalogueChart(state, true);
+}
+void ChartBuiltInBeside(benchmark::State& state) {
+  CatalogueChart(state, false);
+}
+BENCHMARK(ChartFrom600Objects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChartBuiltInBeside)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(LoadCatalogueJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadCatalogueGpCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadCatalogueTle)->Unit(benchmark::kMillisecond);

@@ -33,6 +33,7 @@
 #include "posix/terminal_screen.h"
 #include "posix/terminal_size.h"
 #include "posix/terminal_speaker.h"
+#include "satellites/chart_catalogue_choice.h"
 #include "textio/fatal_error.h"
 #include "textio/text_device.h"
 
@@ -63,7 +64,7 @@ bool isPrinterFault(int status) {
          status == static_cast<int>(RunTimeErrorCode::PrinterIoError);
 }
 
-int runOnTerminal(StopSignals& signals) {
+int runOnTerminal(StopSignals& signals, const satellites::ChartCatalogueChoice& chart) {
   const std::optional<TerminalSize> size = terminalSize(STDOUT_FILENO);
   if (size) {
     const std::string problem = sizeProblem(*size);
@@ -84,6 +85,8 @@ int runOnTerminal(StopSignals& signals) {
   try {
     // Every record of the run, made once here and handed down.
     const auto records = std::make_unique<ProgramRecords>();
+    records->catalogue = chart.catalogue.get();
+    records->lowestElevation = chart.lowestElevation;
     const auto io = std::make_unique<TextIo>(devices);
     status = runProgram(*records, *io);
   } catch (const ProgramStop& stop) {
@@ -96,6 +99,8 @@ int runOnTerminal(StopSignals& signals) {
   screen.restore();
   keyboard.restore();
 
+  // Kept for the end, where the screen no longer covers it.
+  if (!chart.skipped.empty()) std::fputs(chart.skipped.c_str(), stderr);
   if (!failure.empty()) {
     sayOnStandardError("internal failure: " + failure);
   } else if (status == ExitEndOfInput) {
@@ -137,13 +142,16 @@ std::optional<std::string> environmentVariable(std::string_view name) {
 }
 
 int runClassicProgram(const commands::InteractiveOptions& options) {
-  if (options.catalogue || options.above) {
-    sayOnStandardError(std::string(options.catalogue ? "--catalogue" : "--above") +
-                       " is not built yet");
-    return ExitInternalFailure;
+  // A catalogue file is read once, before anything is drawn; a refused one
+  // ends the program here.
+  const satellites::ChartCatalogueChoice chart =
+      satellites::chooseChartCatalogue(options.catalogue, options.above, satellites::systemUtcNow);
+  if (chart.status != ExitNormal) {
+    std::fputs(chart.refusal.c_str(), stderr);
+    return chart.status;
   }
   StopSignals signals;
-  const int status = runOnTerminal(signals);
+  const int status = runOnTerminal(signals, chart);
   std::fflush(stdout);
   std::fflush(stderr);
   return status;

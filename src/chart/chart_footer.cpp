@@ -4,20 +4,41 @@
 
 namespace aimchart {
 
-void printChartFooter(TextIo& io, int rowsPrinted) {
+namespace {
+
+// The header's lines, and the footer's before the fill.
+constexpr int HeaderLines = 22;
+constexpr int FooterLines = 4;
+
+void printFooterLines(TextIo& io) {
   endLine(io, Device::Printer);
   printRuleLine(io);
   writeText(io, Device::Printer,
             "          Version 1.2  (Satellite information updated through 4/89)");
   endLine(io, Device::Printer);
+}
 
-  // Each repetition is a lone line feed, counted as a column, then a line
-  // end: two lines of paper with nothing on them.
+// A lone line feed, counted as a column, then a line end: two lines of paper
+// with nothing on them.
+void printFillUnit(TextIo& io) {
+  writeText(io, Device::Printer, "\n");
+  endLine(io, Device::Printer);
+}
+
+}  // namespace
+
+void printPageFooter(TextIo& io, int rowsOnPage) {
+  printFooterLines(io);
+  const int fillLines = PageLines - HeaderLines - rowsOnPage - FooterLines;
+  for (int unit = 1; unit <= fillLines / 2; ++unit) printFillUnit(io);
+  if (fillLines % 2 == 1) endLine(io, Device::Printer);
+}
+
+void printChartFooter(TextIo& io, int rowsPrinted) {
+  printFooterLines(io);
+
   const int fillCount = PageFillBase - rowsPrinted;
-  for (int fill = 1; fill <= fillCount; ++fill) {
-    writeText(io, Device::Printer, "\n");
-    endLine(io, Device::Printer);
-  }
+  for (int fill = 1; fill <= fillCount; ++fill) printFillUnit(io);
 }
 
 }  // namespace aimchart

@@ -11,4 +11,14 @@ inline constexpr int PageFillBase = 36;
 // page fill.
 void printChartFooter(TextIo& io, int rowsPrinted);
 
+// The lines of a page of paper, and of a chart page from a catalogue file.
+inline constexpr int PageLines = 66;
+
+// The footer of one page of a chart from a catalogue file, then the fill that
+// makes the page PageLines long whatever its number of rows: the same
+// two-line units as the built-in chart's fill, and one empty line more when
+// an odd number is left. A page of 32 rows ends exactly as the built-in
+// chart does.
+void printPageFooter(TextIo& io, int rowsOnPage);
+
 }  // namespace aimchart

@@ -15,6 +15,7 @@
 #include "core/exit_status.h"
 #include "core/fault.h"
 #include "core/program_stop.h"
+#include "satellites/chart_catalogue_choice.h"
 
 namespace aimchart::commands {
 
@@ -83,8 +84,19 @@ class ChartPaper {
   std::unique_ptr<ChartPrinter> printer_;
 };
 
-int runOneChart(const ChartOptions& options, CommandContext& context) {
-  ChartMaker maker;
+// The satellites of the charts: the built-in list, or a catalogue file's at
+// the start of the run.
+struct ChartSatellites {
+  std::optional<std::vector<ChartSatellite>> fromFile;
+  double lowestElevation = 0;
+  [[nodiscard]] const std::vector<ChartSatellite>* list() const {
+    return fromFile ? &*fromFile : nullptr;
+  }
+};
+
+int runOneChart(const ChartOptions& options, const ChartSatellites& satellites,
+                CommandContext& context) {
+  ChartMaker maker(satellites.list(), satellites.lowestElevation);
   StationRecord station;
   station.locationName.reserve(LineCapacity);
   InputLine line;
@@ -114,8 +126,8 @@ int runOneChart(const ChartOptions& options, CommandContext& context) {
       std::size_t taken = 0;
       const int status = paper.send(chart, taken);
       if (status != ExitNormal) {
-        sayOnStandardError(context, paper.faultReport() + "; copies complete on the paper: " +
-                                        std::to_string(copy));
+        sayOnStandardError(context, paper.faultReport() +
+                                        "; copies complete on the paper: " + std::to_string(copy));
         return status;
       }
     }
@@ -149,13 +161,16 @@ struct ChartWorker {
   StationRecord station;
   InputLine line;
   std::string chart;
-  ChartWorker() { station.locationName.reserve(LineCapacity); }
+  explicit ChartWorker(const ChartSatellites& satellites)
+      : maker(satellites.list(), satellites.lowestElevation) {
+    station.locationName.reserve(LineCapacity);
+  }
 };
 
 class SitesChartRun {
  public:
-  SitesChartRun(const ChartOptions& options, CommandContext& context, std::istream& input,
-                unsigned jobs)
+  SitesChartRun(const ChartOptions& options, const ChartSatellites& satellites,
+                CommandContext& context, std::istream& input, unsigned jobs)
       : options_(options),
         context_(context),
         file_(input, *options.sites, false),
@@ -172,7 +187,7 @@ class SitesChartRun {
                     } catch (const OutputError&) {
                     }
                   }) {
-    for (auto& worker : workers_) worker = std::make_unique<ChartWorker>();
+    for (auto& worker : workers_) worker = std::make_unique<ChartWorker>(satellites);
   }
 
   int run(ChartPaper& paper) {
@@ -306,16 +321,27 @@ unsigned jobsOf(const BatchSettings& batch) {
 }
 
 int runChart(const ChartOptions& options, CommandContext& context) {
-  if (options.catalogue) {
-    sayOnStandardError(context, "chart --catalogue is not built yet");
-    return ExitInternalFailure;
+  // A catalogue file is read once, before anything is printed; a refused
+  // one ends the run here, as in the dialogue.
+  satellites::ChartCatalogueChoice choice =
+      satellites::chooseChartCatalogue(options.catalogue, options.above, satellites::systemUtcNow);
+  try {
+    context.standardError.write(choice.status != ExitNormal ? choice.refusal : choice.skipped);
+    context.standardError.finish();
+  } catch (const OutputError&) {
   }
-  if (!options.sites) return runOneChart(options, context);
+  if (choice.status != ExitNormal) return choice.status;
+  ChartSatellites satellites;
+  if (choice.catalogue) {
+    satellites.fromFile = choice.catalogue->satellitesNow();
+    satellites.lowestElevation = choice.lowestElevation;
+  }
+  if (!options.sites) return runOneChart(options, satellites, context);
   const std::unique_ptr<std::istream> input = openSitesInput(*options.sites, context);
   if (input == nullptr) return ExitDataError;
   try {
     ChartPaper paper(options, context);
-    SitesChartRun run(options, context, *input, jobsOf(options.batch));
+    SitesChartRun run(options, satellites, context, *input, jobsOf(options.batch));
     return run.run(paper);
   } catch (const OutputError& error) {
     return reportOutputError(error, context);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "chart/catalogue_chart.h"
 #include "chart/print_chart.h"
 #include "core/fault.h"
 #include "core/program_stop.h"
@@ -54,10 +55,18 @@ struct ChartMaker::Devices {
   platform::Platform platform{screen, keyboard, printer, speaker};
   TextIo io{platform};
   PointingConstants constants;
+  const std::vector<ChartSatellite>* satellites = nullptr;
+  double lowestElevation = 0;
 };
 
 ChartMaker::ChartMaker() : devices_(std::make_unique<Devices>()) {
   initPointingConstants(devices_->constants);
+}
+
+ChartMaker::ChartMaker(const std::vector<ChartSatellite>* satellites, double lowestElevation)
+    : ChartMaker() {
+  devices_->satellites = satellites;
+  devices_->lowestElevation = lowestElevation;
 }
 
 ChartMaker::~ChartMaker() = default;
@@ -70,7 +79,12 @@ void ChartMaker::print(const StationRecord& station, std::string& out) {
   const std::size_t start = out.size();
   devices_->printer.out = &out;
   try {
-    printChart(devices_->io, station, devices_->constants);
+    if (devices_->satellites != nullptr) {
+      printCatalogueChart(devices_->io, station, devices_->constants, *devices_->satellites,
+                          devices_->lowestElevation);
+    } else {
+      printChart(devices_->io, station, devices_->constants);
+    }
   } catch (const FatalFault&) {
     // The text layer starts the next chart afresh, as after the dialogue's
     // report; nothing of this one stays.

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "chart/catalogue_chart.h"
 #include "pointing/pointing_constants.h"
 #include "pointing/station_record.h"
 
@@ -15,7 +17,11 @@ namespace aimchart::commands {
 // nothing.
 class ChartMaker {
  public:
+  // The built-in chart, or with `satellites` the chart of a catalogue file,
+  // listing those at or above `lowestElevation` degrees; `satellites` must
+  // outlive the maker.
   ChartMaker();
+  ChartMaker(const std::vector<ChartSatellite>* satellites, double lowestElevation);
   ~ChartMaker();
   ChartMaker(const ChartMaker&) = delete;
   ChartMaker& operator=(const ChartMaker&) = delete;

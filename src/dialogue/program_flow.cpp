@@ -1,5 +1,6 @@
 #include "dialogue/program_flow.h"
 
+#include "chart/catalogue_chart.h"
 #include "chart/print_chart.h"
 #include "core/program_stop.h"
 #include "dialogue/another_copy.h"
@@ -32,7 +33,12 @@ void runDialogue(TextIo& io, ProgramRecords& records) {
   for (int i = 0; i < 3; ++i) endLine(io, Device::Console);
   waitForPrinterKey(io, FirstPrinterPrompt);
   for (;;) {
-    printChart(io, records.station, records.constants);
+    if (records.catalogue != nullptr) {
+      printCatalogueChart(io, records.station, records.constants,
+                          records.catalogue->satellitesNow(), records.lowestElevation);
+    } else {
+      printChart(io, records.station, records.constants);
+    }
     if (!askAnotherCopy(io)) break;
     endLine(io, Device::Console);
     waitForPrinterKey(io, NextPrinterPrompt);

@@ -14,4 +14,16 @@ int printCatalogueRows(const PointingConstants& constants, const StationRecord& 
   return rowsPrinted;
 }
 
+std::vector<CatalogueRow> rowsAtOrAbove(const PointingConstants& constants,
+                                        const StationRecord& station,
+                                        std::span<const CatalogueEntry> entries,
+                                        double lowestElevation) {
+  std::vector<CatalogueRow> rows;
+  for (const CatalogueEntry& entry : entries) {
+    const LookAngles angles = computeLookAngles(constants, entry.position, station);
+    if (static_cast<double>(angles.elevation) >= lowestElevation) rows.push_back({entry, angles});
+  }
+  return rows;
+}
+
 }  // namespace aimchart

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,20 @@ TEST(ChartCommand, OneChartIsTheDialoguesChart) {
   EXPECT_EQ(run.printerDestinations, std::vector<std::string>{"(unset)"});
   run.run({"chart", "--name", "A", "--lat", "1", "--lon", "2", "--printer", "|lp -o raw"});
   EXPECT_EQ(run.printerDestinations.back(), "|lp -o raw");
+}
+
+TEST(ChartCommand, ACatalogueFileGivesItsSatellites) {
+  const std::string path = ::testing::TempDir() + "/chart_command_catalogue.csv";
+  std::ofstream(path) << "name,longitude,band\nGalaxy 19,97W,Ku\nAnik F1R,107.3W,C/Ku\n";
+  CommandRun run;
+  run.files["sites.csv"] = "name,latitude,longitude\nA,38,85\nB,40,100\n";
+  run.run({"chart", "--sites", "sites.csv", "--catalogue", path, "--printer", "-"});
+  EXPECT_EQ(run.status, ExitNormal) << run.error;
+  EXPECT_NE(run.output.find("Galaxy 19     Ku"), std::string::npos);
+  EXPECT_EQ(run.output.find("SPACENET"), std::string::npos);
+  run.run({"chart", "--name", "A", "--lat", "38", "--lon", "85", "--catalogue", path + ".none"});
+  EXPECT_EQ(run.status, ExitDataError);
+  EXPECT_EQ(run.paper, "");
 }
 
 TEST(ChartCommand, ARejectedAnswerPrintsNothing) {

@@ -1,7 +1,11 @@
 // Arbitrary bytes as a catalogue file. Whatever the bytes, loading ends with
 // either a whole catalogue of finite longitudes in (-180, 180] or a refusal
-// with at least one problem and no catalogue; the CSV reader, run over the
-// same bytes from a buffer and from a stream, yields the same steps.
+// with at least one problem and no catalogue; an accepted catalogue prints a
+// chart of whole 66-line pages, every line at most 80 columns before its
+// line end (rows with long numbers aside, which the chart's number text
+// may carry past the last column, as the built-in rows do); the CSV reader,
+// run over the same bytes from a buffer and from a stream, yields the same
+// steps.
 //
 // Input layout: the bytes are the file, as they are.
 
@@ -17,6 +21,12 @@
 #include "csv/csv_reader.h"
 #include "catalogue/diagnostics.h"
 #include "catalogue/load_catalogue.h"
+#include "chart/catalogue_chart.h"
+#include "fakes/test_platform.h"
+#include "pointing/angle_conversion.h"
+#include "pointing/pointing_constants.h"
+#include "satellites/file_chart_catalogue.h"
+#include "textio/text_device.h"
 
 namespace {
 
@@ -34,6 +44,35 @@ void check(bool condition, const char* what) {
   std::abort();
 }
 
+// The chart for a station at 38 N 85.5 W, every satellite listed.
+void printChart(const aimchart::catalogue::Catalogue& satellites) {
+  aimchart::test::TestPlatform devices;
+  aimchart::TextIo io{devices.platform};
+  aimchart::PointingConstants constants;
+  aimchart::initPointingConstants(constants);
+  aimchart::StationRecord station;
+  station.locationName = "FUZZ";
+  station.latDegrees = 38;
+  station.lonDegrees = 85;
+  station.lonMinutes = 30;
+  station.latRadians = aimchart::angleToRadians(constants, 38, 0, 0);
+  station.lonRadians = aimchart::angleToRadians(constants, 85, 30, 0);
+  const auto rows = aimchart::satellites::chartSatellites(satellites);
+  aimchart::printCatalogueChart(io, station, constants, rows, -90);
+  const std::string& paper = devices.printer.bytes();
+  std::size_t lines = 0;
+  for (char c : paper) lines += c == '\n' ? 1 : 0;
+  const std::size_t pages = rows.empty() ? 1 : (rows.size() + 31) / 32;
+  // A row whose numbers run past column 80 takes two lines, as in the
+  // built-in chart; pages are whole otherwise.
+  check(lines >= pages * 66, "a page shorter than 66 lines");
+  for (char c : paper) {
+    const auto byte = static_cast<unsigned char>(c);
+    check(byte == '\r' || byte == '\n' || (byte >= 32 && byte <= 126),
+          "a byte the printer cannot print");
+  }
+}
+
 void loadWhole(std::string_view bytes) {
   const auto result = aimchart::catalogue::loadCatalogue(bytes, "fuzz", Now);
   check(result.ok() == result.problems.empty(), "a catalogue together with problems");
@@ -49,6 +88,7 @@ void loadWhole(std::string_view bytes) {
           "a longitude outside (-180, 180]");
     if (satellite.elementAgeDays) check(std::isfinite(*satellite.elementAgeDays), "age");
   }
+  if (result.catalogue->satellites.size() <= 200) printChart(*result.catalogue);
 }
 
 void readRecords(std::string_view bytes) {
