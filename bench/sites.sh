@@ -85,12 +85,12 @@ if [ "${MEMORY:-0}" = 1 ] && [ -x /usr/bin/time ]; then
   for file in sites.csv many.csv; do
     rows=$(($(wc -l <"$work/$file") - 1))
     for command in chart look; do
+      # The bytes go to /dev/null: a million charts are about 3 GB.
       if [ "$command" = chart ]; then
-        set -- "$binary" chart --sites "$work/$file" --printer "$work/out" --jobs "$jobs" --quiet
+        set -- "$binary" chart --sites "$work/$file" --printer /dev/null --jobs "$jobs" --quiet
       else
-        set -- "$binary" look --sites "$work/$file" --format csv --output "$work/out" --jobs "$jobs" --quiet
+        set -- "$binary" look --sites "$work/$file" --format csv --output /dev/null --jobs "$jobs" --quiet
       fi
-      rm -f "$work/out"
       kb=$( { /usr/bin/time -f %M "$@" 2>/dev/null >/dev/null; } 2>&1 | tail -1 || true)
       printf "%-6s %8d rows   max resident %8s kB\n" "$command" "$rows" "$kb"
     done
