@@ -91,7 +91,8 @@ if [ "${MEMORY:-0}" = 1 ] && [ -x /usr/bin/time ]; then
       else
         set -- "$binary" look --sites "$work/$file" --format csv --output /dev/null --jobs "$jobs" --quiet
       fi
-      kb=$( { /usr/bin/time -f %M "$@" 2>/dev/null >/dev/null; } 2>&1 | tail -1 || true)
+      /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>&1 || true
+      kb=$(tail -1 "$work/rss")
       printf "%-6s %8d rows   max resident %8s kB\n" "$command" "$rows" "$kb"
     done
   done
