@@ -167,6 +167,9 @@ struct ChartWorker {
   }
 };
 
+// Ends a run at a printer fault, whose status the run keeps.
+struct PrinterFault {};
+
 class SitesChartRun {
  public:
   SitesChartRun(const ChartOptions& options, const ChartSatellites& satellites,
@@ -191,11 +194,14 @@ class SitesChartRun {
   }
 
   int run(ChartPaper& paper) {
-    batch::runInOrder<ChartChunk>(
-        static_cast<unsigned>(workers_.size()), [this](ChartChunk& chunk) { return fill(chunk); },
-        [this](ChartChunk& chunk, unsigned worker) { work(chunk, *workers_[worker]); },
-        [this, &paper](ChartChunk& chunk) { deliver(chunk, paper); });
-    if (fault_ != ExitNormal) return fault_;
+    try {
+      batch::runInOrder<ChartChunk>(
+          static_cast<unsigned>(workers_.size()), [this](ChartChunk& chunk) { return fill(chunk); },
+          [this](ChartChunk& chunk, unsigned worker) { work(chunk, *workers_[worker]); },
+          [this, &paper](ChartChunk& chunk) { deliver(chunk, paper); });
+    } catch (const PrinterFault&) {
+      return fault_;
+    }
     const int finished = paper.finish();
     progress_.erase();
     if (finished != ExitNormal) {
@@ -271,7 +277,6 @@ class SitesChartRun {
   }
 
   void deliver(ChartChunk& chunk, ChartPaper& paper) {
-    if (fault_ != ExitNormal) return;
     paper.throwIfStopped();
     for (std::size_t i = 0; i < chunk.count; ++i) {
       const ChartItem& item = chunk.items[i];
@@ -293,6 +298,7 @@ class SitesChartRun {
     if (status != ExitNormal) {
       fault_ = status;
       say(paper.faultReport() + lastComplete());
+      throw PrinterFault{};
     }
   }
 
