@@ -211,4 +211,16 @@ int runLookSites(const LookOptions& options, const report::LookRun& run,
   }
 }
 
+int writeLookSitesReport(const LookOptions& options, const report::LookRun& run,
+                         report::Format format, CommandContext& context) {
+  if (run.notice()) sayOnStandardError(context, *run.notice());
+  try {
+    const std::unique_ptr<OutputSink> sink = openOutput(options.output, context);
+    const auto writer = report::makeLookWriter(format, run.context());
+    return runLookSites(options, run, *writer, *sink, context);
+  } catch (const OutputError& error) {
+    return reportOutputError(error, context);
+  }
+}
+
 }  // namespace aimchart::commands

@@ -19,4 +19,9 @@ namespace aimchart::commands {
 int runLookSites(const LookOptions& options, const report::LookRun& run,
                  const report::LookWriter& writer, OutputSink& out, CommandContext& context);
 
+// The same into --output (a file written whole, or standard output) in the
+// format asked for, after the run's notice, if any, on standard error.
+int writeLookSitesReport(const LookOptions& options, const report::LookRun& run,
+                         report::Format format, CommandContext& context);
+
 }  // namespace aimchart::commands
