@@ -109,6 +109,23 @@ TEST(LookSites, AnyNumberOfJobsGivesTheSameBytes) {
   }
 }
 
+TEST(LookSites, AFailedWriteIsReportedWithItsReason) {
+  const report::LookRun run(Satellites, nullptr, {In2026, 0.0, {}, 0});
+  MemoryOutput output;
+  MemoryOutput error;
+  CommandContext context{output, error, false, {}, {},
+                         [](const std::string&) -> std::unique_ptr<std::istream> {
+                           return std::make_unique<std::istringstream>(File);
+                         }};
+  LookOptions options;
+  options.sites = "sites.csv";
+  options.output = "/dev/full";
+  EXPECT_EQ(writeLookSitesReport(options, run, report::Format::csv, context), ExitOutputError);
+  EXPECT_NE(error.bytes().find("aimchart: cannot write \"/dev/full\": No space left on device\n"),
+            std::string::npos)
+      << error.bytes();
+}
+
 TEST(LookSites, AnEmptyFileIsRefused) {
   const LookSitesRun run = lookSites("", 2, report::Format::json);
   EXPECT_EQ(run.status, ExitDataError);
