@@ -18,7 +18,10 @@ namespace {
 class BatchRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) / "aimchart-batch-run";
+    // A folder for each test: ctest runs them at the same time.
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              (std::string("aimchart-batch-") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     std::ofstream sites(folder_ / "sites.csv");
