@@ -19,10 +19,10 @@ struct CommandContext {
   OutputSink& standardError;
   bool standardErrorIsTerminal = false;
   Environment environment;
-  PrinterOpener openPrinter;
+  PrinterOpener openPrinter = {};
   // Opens a file of sites for reading ("-": standard input); null when it
   // cannot be read, with errno set. Unset: the files of the system.
-  std::function<std::unique_ptr<std::istream>(const std::string& name)> openInput;
+  std::function<std::unique_ptr<std::istream>(const std::string& name)> openInput = {};
 };
 
 // Writes "aimchart: " and the line, and a line end, on standard error. A

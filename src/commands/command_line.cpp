@@ -519,6 +519,9 @@ class Definition {
                                   "svg, pdf or png, whatever the file's name; needed to write "
                                   "standard output")
                      ->type_name("svg|pdf|png");
+    sky_->add_flag("--print", skyPrint_,
+                   "also print the PDF page where AIMCHART_PRINTER says (a file, or "
+                   "|command such as |lp); --output is then not needed");
   }
 
   SkyOptions skyOptions(const std::optional<std::string>& catalogue) const {
@@ -530,8 +533,12 @@ class Definition {
     options.horizon = horizonOf(skyHorizon_, skyHorizonText_);
     if (given(skyPaper_)) options.paper = choiceOf("--paper", skyPaperText_, Papers);
     options.output = outputOf(skyOutput_, skyOutputText_);
+    options.print = skyPrint_;
     if (given(skyFormat_)) {
       options.format = choiceOf("--format", skyFormatText_, PictureFormats);
+    } else if (options.print && !given(skyOutput_)) {
+      options.output.clear();  // the page goes to the printer alone
+      options.format = PictureFormat::Pdf;
     } else if (options.output == StandardOutputName) {
       throw UsageError{
           "sky: give --output FILE (.svg, .pdf or .png), or --format to write "
@@ -600,6 +607,7 @@ class Definition {
   SiteChoice skySite_;
   CatalogueChoice skyCatalogue_;
   std::string skyDateText_, skyHorizonText_, skyOutputText_, skyPaperText_, skyFormatText_;
+  bool skyPrint_ = false;
   CLI::Option *skyDate_ = nullptr, *skyHorizon_ = nullptr, *skyOutput_ = nullptr,
               *skyPaper_ = nullptr, *skyFormat_ = nullptr;
 };

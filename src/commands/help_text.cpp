@@ -153,9 +153,16 @@ const char* const OutagesFooter =
     "  aimchart outages --site \"38N 85.5W\" --year 2027 --dish 1.2 --frequency 12\n";
 
 const char* const SkyFooter =
-    "The PDF page also carries the look table below the picture.\n"
+    "The picture shows azimuth across (true north) and elevation up, the arc with\n"
+    "each satellite above the horizon, the skyline and the region below the\n"
+    "horizon shaded. The PDF page also carries the look table below the picture;\n"
+    "--print sends that page through AIMCHART_PRINTER (unset: appended to\n"
+    "chart.prn). A rejected catalogue is reported as in look, with status 65; a\n"
+    "file that cannot be written is status 74 and leaves the old file as it was.\n"
     "\n"
-    "Example:\n"
-    "  aimchart sky --site \"33.87S 151.21E\" --paper a4 --output sky.pdf\n";
+    "Examples:\n"
+    "  aimchart sky --site \"38N 85.5W\" --horizon \"90:5,180:12,270:3\" --output sky.png\n"
+    "  aimchart sky --site \"33.87S 151.21E\" --catalogue geo.csv --output sky.pdf\n"
+    "  AIMCHART_PRINTER='|lp' aimchart sky --site \"38N 85.5W\" --paper letter --print\n";
 
 }  // namespace aimchart::commands

@@ -20,10 +20,13 @@ struct SkyOptions {
   std::optional<double> date;         // POSIX seconds UTC; unset: now
   std::vector<HorizonPoint> horizon;  // --horizon
   Paper paper = Paper::A4;            // --paper
-  // --output FILE; "-" (the default) standard output, which needs --format.
+  // --output FILE; "-" (the default) standard output, which needs --format;
+  // empty with --print alone: no file, the page goes to the printer only.
   std::string output = StandardOutputName;
   // --format, or else the output file's extension (.svg, .pdf, .png).
   PictureFormat format = PictureFormat::Svg;
+  // --print: the PDF page also goes to the destination of AIMCHART_PRINTER.
+  bool print = false;
 };
 
 }  // namespace aimchart::commands

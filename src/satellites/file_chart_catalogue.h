@@ -16,6 +16,10 @@ double systemUtcNow();
 
 // The satellites of a catalogue as the chart lists them: each position in
 // degrees West is minus the longitude East, rounded once to float.
+// The chart's position, degrees West, of a longitude East: to the nearest 1/32 degree.
+inline constexpr double PositionSteps = 32;
+float chartPosition(double longitudeEast);
+
 std::vector<ChartSatellite> chartSatellites(const catalogue::Catalogue& satellites);
 
 // An accepted catalogue file for the printed chart: each chart takes the

@@ -9,13 +9,13 @@ namespace aimchart::sky {
 
 namespace {
 
-// What covering a line or crossing a leader costs, in device units of
-// distance: a label goes this much further aside rather than do it.
-constexpr double kConflictCost = 150.0;
+// What covering a line or crossing a leader costs, in heights of the label:
+// a label goes this much further aside rather than do it.
+constexpr double kConflictCost = 10.0;
 // What a label above the bounds costs, so that any place inside is better.
 constexpr double kOutsideCost = 1e9;
 // How many times the labels are placed again among all the others.
-constexpr int kRefinements = 3;
+constexpr int kRefinements = 6;
 
 struct Candidate {
   Box box;
@@ -216,8 +216,8 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
       if (found && candidate.cost >= bestScore) break;
       if (!candidate.leader && !inside(candidate.box, area.bounds)) continue;
       if (!free(index, candidate.box)) continue;
-      const double score =
-          candidate.cost + kConflictCost * conflicts(index, candidate.box, candidate.leader);
+      const double score = candidate.cost + kConflictCost * requests[index].height *
+                                                conflicts(index, candidate.box, candidate.leader);
       if (!found || score < bestScore) {
         best = candidate;
         bestScore = score;
@@ -262,7 +262,8 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
     for (const std::size_t index : order) {
       isPlaced[index] = false;
       const double current =
-          costs[index] + kConflictCost * conflicts(index, placed[index].box, placed[index].leader);
+          costs[index] + kConflictCost * requests[index].height *
+                             conflicts(index, placed[index].box, placed[index].leader);
       Candidate best;
       double score = 0;
       if (bestPlace(index, best, score) && score + 1e-6 < current) {

@@ -294,7 +294,27 @@ void drawLabels(cairo_t* cr, const SkyLayout& layout) {
   }
 }
 
-void drawLegend(cairo_t* cr, const SkyLayout& layout, const Regions& regions) {
+// The mask's swatch: the same grey and hatching as the plot.
+void drawMaskSwatch(cairo_t* cr, const Box& mask, double s) {
+  cairo_save(cr);
+  cairo_rectangle(cr, mask.x, mask.y, mask.width, mask.height);
+  setGrey(cr, kMaskGrey);
+  cairo_fill_preserve(cr);
+  cairo_clip_preserve(cr);
+  setGrey(cr, kHatchGrey);
+  cairo_set_line_width(cr, std::max(0.5, s * 0.07));
+  for (double hx = mask.x - mask.height; hx < mask.right(); hx += s * 0.55) {
+    cairo_move_to(cr, hx, mask.bottom());
+    cairo_line_to(cr, hx + mask.height, mask.y);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// The legend names only what the picture can show: the skyline's entries
+// only when there is a skyline.
+void drawLegend(cairo_t* cr, const SkyScene& scene, const SkyLayout& layout,
+                const Regions& regions) {
   const double s = layout.textSize;
   const double size = 0.85 * s;
   useFont(cr, FontRole::text, size);
@@ -317,26 +337,14 @@ void drawLegend(cairo_t* cr, const SkyLayout& layout, const Regions& regions) {
   drawMark(cr, x + layout.markRadius, baseline - 0.35 * s, layout.markRadius, false);
   x += 2 * layout.markRadius + 0.5 * s;
   caption("in view");
-  drawMark(cr, x + layout.markRadius, baseline - 0.35 * s, layout.markRadius, true);
-  x += 2 * layout.markRadius + 0.5 * s;
-  caption("behind the horizon mask");
-  // The mask's swatch: the same grey and hatching as the plot.
-  const Box mask{x, baseline - 0.85 * s, swatch, 0.9 * s};
-  cairo_save(cr);
-  cairo_rectangle(cr, mask.x, mask.y, mask.width, mask.height);
-  setGrey(cr, kMaskGrey);
-  cairo_fill_preserve(cr);
-  cairo_clip_preserve(cr);
-  setGrey(cr, kHatchGrey);
-  cairo_set_line_width(cr, std::max(0.5, s * 0.07));
-  for (double hx = mask.x - mask.height; hx < mask.right(); hx += s * 0.55) {
-    cairo_move_to(cr, hx, mask.bottom());
-    cairo_line_to(cr, hx + mask.height, mask.y);
+  if (!scene.horizonMask.empty()) {
+    drawMark(cr, x + layout.markRadius, baseline - 0.35 * s, layout.markRadius, true);
+    x += 2 * layout.markRadius + 0.5 * s;
+    caption("behind the horizon mask");
+    drawMaskSwatch(cr, {x, baseline - 0.85 * s, swatch, 0.9 * s}, s);
+    x += swatch + 0.5 * s;
+    caption("horizon mask");
   }
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  x += swatch + 0.5 * s;
-  caption("horizon mask");
   setGrey(cr, kBelowHorizonGrey);
   cairo_rectangle(cr, x, baseline - 0.85 * s, swatch, 0.9 * s);
   cairo_fill(cr);
@@ -346,6 +354,16 @@ void drawLegend(cairo_t* cr, const SkyLayout& layout, const Regions& regions) {
   const std::string azimuth = "azimuth from true north";
   const double azimuthX = regions.plot.right() - textWidth(cr, azimuth);
   if (azimuthX > x) showTextAt(cr, azimuthX, baseline, azimuth);
+}
+
+// Near a pole no point of the orbit rises: the picture says so rather than
+// stand empty.
+void drawNoArcNote(cairo_t* cr, const SkyLayout& layout) {
+  const Box& plot = layout.frame.plot();
+  useFont(cr, FontRole::text, layout.textSize * 1.2);
+  setGrey(cr, 0);
+  showCentred(cr, plot.x + plot.width / 2, layout.frame.y(layout.frame.elevationTo() / 2),
+              "No part of the geostationary arc rises above the horizon here.");
 }
 
 }  // namespace
@@ -407,7 +425,8 @@ void drawSky(cairo_t* cr, const SkyScene& scene, const SkyLayout& layout) {
   drawAxes(cr, layout, regions);
   drawTitle(cr, scene, regions, layout.textSize);
   drawLabels(cr, layout);
-  drawLegend(cr, layout, regions);
+  drawLegend(cr, scene, layout, regions);
+  if (scene.arc.empty()) drawNoArcNote(cr, layout);
   cairo_restore(cr);
   checkCairo(cr, "drawing the sky");
 }

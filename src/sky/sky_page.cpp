@@ -40,12 +40,13 @@ void drawPages(cairo_t* cr, const SkyScene& scene, const PageTable& table, Paper
   // fits on the first page.
   useFont(cr, FontRole::table, 1.0);
   double widest = 0;
-  for (const std::vector<std::string>* lines : {&table.heading, &table.rows}) {
+  for (const std::vector<std::string>* lines : {&table.preamble, &table.heading, &table.rows}) {
     for (const std::string& line : *lines) widest = std::max(widest, textWidth(cr, line));
   }
   const double width = page.width - 2 * kMargin;
   const double bottom = page.height - kMargin;
-  const double lines = static_cast<double>(table.heading.size() + table.rows.size()) + 2.5;
+  const double lines =
+      static_cast<double>(table.preamble.size() + table.heading.size() + table.rows.size()) + 3.5;
   const double fitting = (bottom - picture.bottom()) / (lines * kLeading);
   double size = std::min(kLargestTableSize, std::max(kSmallestTableSize, fitting));
   if (widest > 0) size = std::min(size, width / widest);
@@ -53,6 +54,13 @@ void drawPages(cairo_t* cr, const SkyScene& scene, const PageTable& table, Paper
   const double step = size * kLeading;
 
   double baseline = picture.bottom() + 2 * step;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (const std::string& line : table.preamble) {
+    cairo_move_to(cr, kMargin, baseline);
+    cairo_show_text(cr, line.c_str());
+    baseline += step;
+  }
+  if (!table.preamble.empty()) baseline += step;
   const auto startTable = [&] {
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (const std::string& line : table.heading) {

@@ -19,9 +19,11 @@ struct PaperSize {
 
 PaperSize paperSize(Paper paper);
 
-// The look table as the page prints it: monospaced lines, the heading lines
-// (column names) at the top of the table on every page it runs onto.
+// The look table as the page prints it, in monospaced lines: the preamble
+// once above it, the heading lines (column names) at the top of the table on
+// every page it runs onto, then the rows.
 struct PageTable {
+  std::vector<std::string> preamble;
   std::vector<std::string> heading;
   std::vector<std::string> rows;
 };

@@ -332,7 +332,8 @@ TEST(CommandLine, HelpListsEveryCommandAndOption) {
            Case{{"sky", "--help"},
                 {"Usage: aimchart sky [OPTIONS]\n", "--site SITE", "--height METRES",
                  "--catalogue FILE", "--date UTC", "--horizon MASK", "--paper a4|letter",
-                 "--output FILE", "--format svg|pdf|png", "Example", "\n  aimchart sky --"}},
+                 "--output FILE", "--format svg|pdf|png", "--print", "Example",
+                 "\n  aimchart sky --"}},
        }) {
     const CommandLine line = parse(c.arguments);
     ASSERT_EQ(line.action, CommandLine::Action::Help) << shown(c.arguments);

@@ -156,7 +156,7 @@ TEST(PngPicture, HasTheRequestedSizeAndIsNotBlank) {
   }
 }
 
-TEST(PngPicture, AnEmptyScenStillDrawsItsFrame) {
+TEST(PngPicture, AnEmptySceneStillDrawsItsFrame) {
   const testing::PngImage image = testing::readPng(renderPng(SkyScene{}, 300, 200));
   ASSERT_TRUE(image.read);
   EXPECT_EQ(image.width, 300);

@@ -1,0 +1,120 @@
+#include "sky/sky_geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "geometry/geostationary.h"
+
+namespace aimchart::sky {
+
+namespace {
+
+constexpr double kStep = 0.5;  // degrees of orbit between points of the arc
+constexpr double kCrossingTolerance = 1e-6;
+
+SkyPoint directionAt(const geometry::SiteLooker& looker, double longitudeEast) {
+  const geometry::SatelliteLook look =
+      looker.look(geometry::satelliteTrack(longitudeEast, std::nullopt), 0);
+  return {look.azimuth, look.elevation};
+}
+
+// The longitude between `below` (under the horizon) and `above` where the
+// orbit crosses the horizon, by halving.
+double horizonCrossing(const geometry::SiteLooker& looker, double below, double above) {
+  while (std::fabs(above - below) > kCrossingTolerance) {
+    const double middle = (below + above) / 2;
+    (directionAt(looker, middle).elevation >= 0 ? above : below) = middle;
+  }
+  return above;
+}
+
+// Points between two neighbours of the arc, above the horizon both, where
+// the azimuth turns fast (near the zenith, for a site close to the equator),
+// so that the drawn line follows the arc: halves the step while it turns by
+// more than a degree.
+void fillIn(const geometry::SiteLooker& looker, double east, SkyPoint eastPoint, double west,
+            SkyPoint westPoint, int depth, std::vector<SkyPoint>& arc) {
+  double turn = std::fabs(westPoint.azimuth - eastPoint.azimuth);
+  turn = std::min(turn, 360.0 - turn);
+  if (depth == 0 || turn <= 1.0) return;
+  const double middle = (east + west) / 2;
+  const SkyPoint middlePoint = directionAt(looker, middle);
+  fillIn(looker, east, eastPoint, middle, middlePoint, depth - 1, arc);
+  arc.push_back(middlePoint);
+  fillIn(looker, middle, middlePoint, west, westPoint, depth - 1, arc);
+}
+
+constexpr int kFillDepth = 8;
+
+}  // namespace
+
+std::vector<SkyPoint> geostationaryArc(const geometry::SiteLooker& looker) {
+  const double site = looker.site().longitude;
+  // Beyond 90 degrees of longitude from the site the orbit is always under
+  // the horizon: the arc lies within, and runs east to west.
+  std::vector<SkyPoint> arc;
+  std::optional<double> previous;
+  bool previousAbove = false;
+  for (double offset = 90.0; offset >= -90.0 - 1e-9; offset -= kStep) {
+    const double longitude = site + offset;
+    const SkyPoint point = directionAt(looker, longitude);
+    const bool above = point.elevation >= 0;
+    if (previous && above != previousAbove) {
+      const double crossing = above ? horizonCrossing(looker, *previous, longitude)
+                                    : horizonCrossing(looker, longitude, *previous);
+      SkyPoint onHorizon = directionAt(looker, crossing);
+      onHorizon.elevation = std::max(0.0, onHorizon.elevation);
+      arc.push_back(onHorizon);
+    }
+    if (above && previousAbove)
+      fillIn(looker, *previous, arc.back(), longitude, point, kFillDepth, arc);
+    if (above) arc.push_back(point);
+    previous = longitude;
+    previousAbove = above;
+  }
+  return arc;
+}
+
+std::vector<SkyPoint> skylineOutline(const geometry::HorizonMask& mask,
+                                     const std::vector<double>& cornerAzimuths) {
+  if (mask.empty()) return {};
+  std::vector<double> azimuths;
+  azimuths.reserve(360 + cornerAzimuths.size());
+  for (int degree = 0; degree < 360; ++degree) azimuths.push_back(degree);
+  for (const double corner : cornerAzimuths) {
+    double azimuth = std::fmod(corner, 360.0);
+    if (azimuth < 0) azimuth += 360.0;
+    azimuths.push_back(azimuth);
+  }
+  std::sort(azimuths.begin(), azimuths.end());
+  azimuths.erase(std::unique(azimuths.begin(), azimuths.end()), azimuths.end());
+  std::vector<SkyPoint> outline;
+  outline.reserve(azimuths.size());
+  for (const double azimuth : azimuths) outline.push_back({azimuth, mask.elevationAt(azimuth)});
+  return outline;
+}
+
+std::string positionText(double longitudeEast) {
+  // One decimal, a dot whatever the locale.
+  std::array<char, 32> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                     std::fabs(longitudeEast), std::chars_format::fixed, 1);
+  return std::string(digits.data(), written.ptr) + (longitudeEast < 0 ? "°W" : "°E");
+}
+
+std::vector<SkySatellite> skySatellites(const std::vector<geometry::SatelliteLook>& looks,
+                                        const std::vector<catalogue::Satellite>& satellites) {
+  std::vector<SkySatellite> shown;
+  shown.reserve(looks.size());
+  for (const geometry::SatelliteLook& look : looks) {
+    const catalogue::Satellite& satellite = satellites.at(look.satellite);
+    shown.push_back({satellite.name, positionText(satellite.longitudeEast), look.azimuth,
+                     look.elevation, look.blocked});
+  }
+  return shown;
+}
+
+}  // namespace aimchart::sky
