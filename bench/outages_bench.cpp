@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "catalogue/satellite.h"
+#include "geometry/geostationary.h"
+#include "geometry/site_frame.h"
 #include "outages/outage_search.h"
 
 namespace aimchart {
@@ -60,8 +62,10 @@ BENCHMARK(OutagesSunTrackYear)->Unit(benchmark::kMillisecond);
 void OutagesYearMinuteScanOneSatellite(benchmark::State& state) {
   const outages::SunTrack sun(outages::Period::year(2027));
   const outages::OutageSearch search(sun, Kentucky, 1.5);
-  const outages::Vector3 direction = outages::unit(outages::minus(
-      outages::geostationaryPosition(-101.0), outages::siteVectors(Kentucky).position));
+  const geometry::Ecef site = geometry::SiteFrame(Kentucky).origin();
+  const geometry::Ecef satellite = geometry::geostationaryPosition(-101.0);
+  const outages::Vector3 direction = outages::unit(
+      outages::minus({satellite.x, satellite.y, satellite.z}, {site.x, site.y, site.z}));
   for (auto _ : state) {
     double nearest = 1e9;
     for (double t = sun.period().beginSeconds(); t < sun.period().endSeconds(); t += 60) {

@@ -436,7 +436,9 @@ class Definition {
     outagesYear_->excludes(outagesFrom_)->excludes(outagesTo_);
     outagesBeamwidth_ =
         outages_
-            ->add_option("--beamwidth", outagesBeamwidthText_, "the dish's beamwidth in degrees")
+            ->add_option("--beamwidth", outagesBeamwidthText_,
+                         "the dish's half-power beamwidth in degrees, up to 20 (default 1.5, "
+                         "a 1.2 m dish at 12 GHz)")
             ->type_name("DEG");
     outagesDish_ = outages_
                        ->add_option("--dish", outagesDishText_,
@@ -451,7 +453,8 @@ class Definition {
     outagesCatalogue_.add(*outages_);
     outages_
         ->add_option("--satellite", outagesSatellites_,
-                     "only the satellite of this name (repeat the option for more)")
+                     "only the satellite of this name, in any case (repeat the option "
+                     "for more)")
         ->type_name("NAME")
         ->allow_extra_args(false);
     outagesFormat_.add(*outages_);

@@ -147,7 +147,12 @@ const char* const LookFooter =
     "  aimchart look --site \"38N 85.5W\" --height 250 --format csv --output look.csv\n";
 
 const char* const OutagesFooter =
-    "Times are UTC. A satellite without an outage in the period is listed as none.\n"
+    "An outage lasts while the Sun's centre is within half the beamwidth plus the\n"
+    "Sun's radius (0.267 degrees) of the satellite's direction; the beamwidth is\n"
+    "--beamwidth, else 70 x wavelength / diameter from --dish and --frequency, else\n"
+    "1.5 degrees. The Sun's position comes from ERFA (IAU SOFA). Times are UTC, to\n"
+    "the second; each outage is listed on the day of its peak. A satellite without\n"
+    "an outage in the period is listed as none, one below the horizon as such.\n"
     "\n"
     "Example:\n"
     "  aimchart outages --site \"38N 85.5W\" --year 2027 --dish 1.2 --frequency 12\n";

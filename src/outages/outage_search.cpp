@@ -1,11 +1,12 @@
 #include "outages/outage_search.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
 
+#include "geometry/direction.h"
+#include "geometry/geostationary.h"
 #include "outages/beamwidth.h"
 #include "outages/sun_position.h"
 
@@ -73,17 +74,22 @@ double nearest(const Separation& separation, double low, double high) {
 OutageSearch::OutageSearch(const SunTrack& sun, geometry::Site site, double beamwidth)
     : sun_(sun),
       site_(std::move(site)),
-      vectors_(siteVectors(site_)),
+      frame_(site_),
+      origin_{frame_.origin().x, frame_.origin().y, frame_.origin().z},
       radius_(outageRadius(beamwidth) * Degree) {
   if (!(beamwidth > 0 && beamwidth <= LargestBeamwidth)) {
     throw std::invalid_argument("the beamwidth must be above 0 and at most 20 degrees");
   }
 }
 
-double OutageSearch::sunSeparation(const Vector3& direction, double utcSeconds) const {
+Vector3 OutageSearch::sunDirection(double utcSeconds) const {
   Vector3 sun = sun_.itrs(utcSeconds);
   for (double& component : sun) component *= AstronomicalUnit;
-  return angleBetween(unit(minus(sun, vectors_.position)), direction);
+  return unit(minus(sun, origin_));
+}
+
+double OutageSearch::sunSeparation(const Vector3& direction, double utcSeconds) const {
+  return angleBetween(sunDirection(utcSeconds), direction);
 }
 
 SatelliteOutages OutageSearch::satellite(const catalogue::Satellite& satellite) const {
@@ -91,25 +97,20 @@ SatelliteOutages OutageSearch::satellite(const catalogue::Satellite& satellite) 
   result.site = site_.name;
   result.satellite = satellite.name;
   result.longitudeEast = satellite.longitudeEast;
-  const Vector3 direction =
-      unit(minus(geostationaryPosition(satellite.longitudeEast), vectors_.position));
-  result.elevation = std::asin(std::clamp(dot(direction, vectors_.up), -1.0, 1.0)) / Degree;
+  const geometry::Ecef position = geometry::geostationaryPosition(satellite.longitudeEast);
+  result.elevation = geometry::direction(frame_.toLocal(position)).elevation;
+  const Vector3 direction = unit(minus({position.x, position.y, position.z}, origin_));
   result.aboveHorizon = result.elevation > 0;
   if (!result.aboveHorizon) return result;
 
   const double directionLongitude = std::atan2(direction[1], direction[0]);
   const double directionDeclination = std::asin(direction[2]);
-  auto sunDirection = [&](double t) {
-    Vector3 sun = sun_.itrs(t);
-    for (double& component : sun) component *= AstronomicalUnit;
-    return unit(minus(sun, vectors_.position));
-  };
   // The Sun's hour angle east of the satellite's direction; it falls by a
   // full turn each solar day.
   auto hourOffset = [&](const Vector3& sun) {
     return wrapAngle(std::atan2(sun[1], sun[0]) - directionLongitude);
   };
-  auto separation = [&](double t) { return angleBetween(sunDirection(t), direction); };
+  auto separation = [&](double t) { return sunSeparation(direction, t); };
   auto excess = [&](double t) { return separation(t) - radius_; };
 
   const Period& period = sun_.period();
@@ -132,7 +133,7 @@ SatelliteOutages OutageSearch::satellite(const catalogue::Satellite& satellite) 
       const double closest = separation(peak);
       const std::chrono::sys_days day{
           std::chrono::days{static_cast<long>(std::floor(peak / DaySeconds))}};
-      if (closest < radius_ && period.contains(day)) {
+      if (closest < radius_ && period.contains(peak)) {
         double before = peak - reach;
         while (excess(before) < 0) before -= reach;
         double after = peak + reach;

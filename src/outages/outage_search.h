@@ -2,9 +2,10 @@
 
 #include "catalogue/satellite.h"
 #include "geometry/site.h"
+#include "geometry/site_frame.h"
 #include "outages/outage_record.h"
-#include "outages/site_vectors.h"
 #include "outages/sun_track.h"
+#include "outages/vector3.h"
 
 namespace aimchart::outages {
 
@@ -32,10 +33,14 @@ class OutageSearch {
   [[nodiscard]] double sunSeparation(const Vector3& direction, double utcSeconds) const;
 
  private:
+  // The unit vector from the site towards the Sun's centre (Earth-fixed axes).
+  [[nodiscard]] Vector3 sunDirection(double utcSeconds) const;
+
   const SunTrack& sun_;
   geometry::Site site_;
-  SiteVectors vectors_;
-  double radius_;  // the outage radius, radians
+  geometry::SiteFrame frame_;
+  Vector3 origin_;  // the site's Earth-fixed position, metres
+  double radius_;   // the outage radius, radians
 };
 
 }  // namespace aimchart::outages

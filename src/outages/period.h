@@ -4,24 +4,31 @@
 
 namespace aimchart::outages {
 
-// The UTC days an outage search covers, first and last included. A period may
-// run across a year's end.
-struct Period {
-  std::chrono::sys_days first;
-  std::chrono::sys_days last;
-
+// The UTC instants an outage search covers, from `begin` up to, not including,
+// `end` (POSIX seconds). An outage belongs to the period when its peak does. A
+// period may run across a year's end.
+class Period {
+ public:
   // Throws std::invalid_argument for a year outside the supported years.
   static Period year(int year);
-  // Throws std::invalid_argument for an impossible date, a date outside the
-  // supported years, or `to` before `from`.
+  // The days `from` to `to`, both included. Throws std::invalid_argument for an
+  // impossible date, a date outside the supported years, or `to` before `from`.
   static Period between(std::chrono::year_month_day from, std::chrono::year_month_day to);
+  // Throws std::invalid_argument unless `begin` is before `end`, both within
+  // the supported years.
+  static Period instants(double begin, double end);
 
-  // POSIX seconds of the first day's midnight and of the midnight after the last day.
-  [[nodiscard]] double beginSeconds() const;
-  [[nodiscard]] double endSeconds() const;
-  [[nodiscard]] bool contains(std::chrono::sys_days day) const {
-    return first <= day && day <= last;
-  }
+  // Whether an instant lies within the supported years.
+  static bool supported(double instant);
+
+  [[nodiscard]] double beginSeconds() const { return begin_; }
+  [[nodiscard]] double endSeconds() const { return end_; }
+  [[nodiscard]] bool contains(double instant) const { return begin_ <= instant && instant < end_; }
+
+ private:
+  Period(double begin, double end) : begin_(begin), end_(end) {}
+  double begin_;
+  double end_;
 };
 
 // The years the Sun's ephemeris is made for and UTC is defined in.

@@ -4,25 +4,13 @@
 #include <string_view>
 #include <utility>
 
+#include "report/csv_field.h"
 #include "report/number_format.h"
 #include "report/writers.h"
 
 namespace aimchart::report {
 
 namespace {
-
-void appendField(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out += text;
-    return;
-  }
-  out += '"';
-  for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
 
 void appendNumber(std::string& out, double value, int decimals) {
   out += ',';
@@ -51,17 +39,17 @@ class CsvWriter final : public LookWriter {
   void site(const SiteReport& report, std::size_t /*index*/, std::string& out) const override {
     for (const auto& row : report.rows) {
       const auto& satellite = report.satellites[row.satellite];
-      appendField(out, report.site.name);
+      appendCsvField(out, report.site.name);
       appendNumber(out, report.site.latitude, 6);
       appendNumber(out, report.site.longitude, 6);
       appendNumber(out, report.site.height, 1);
       out += ',';
-      appendField(out, satellite.name);
+      appendCsvField(out, satellite.name);
       out += ',';
       if (satellite.catalogueNumber) out += std::to_string(*satellite.catalogueNumber);
       appendNumber(out, satellite.longitudeEast, 3);
       out += ',';
-      appendField(out, satellite.band);
+      appendCsvField(out, satellite.band);
       appendNumber(out, row.azimuth, 3);
       if (context_.magnetic) appendOptional(out, row.magneticAzimuth, 3);
       appendNumber(out, row.elevation, 3);

@@ -16,6 +16,19 @@ void appendFixed(std::string& out, double value, int decimals) {
   out.append(buffer.data(), result.ptr);
 }
 
+std::string fixedText(double value, int decimals) {
+  std::string text;
+  appendFixed(text, value, decimals);
+  return text;
+}
+
+std::string positionText(double longitudeEast) {
+  std::string text;
+  appendFixed(text, std::abs(longitudeEast), 1);
+  text += longitudeEast < 0 ? 'W' : 'E';
+  return text;
+}
+
 double roundedTo(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   const double rounded = std::round(value * scale) / scale;

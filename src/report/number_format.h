@@ -9,6 +9,12 @@ namespace aimchart::report {
 // locale; a value that rounds to zero is written without a minus sign.
 void appendFixed(std::string& out, double value, int decimals);
 
+// `value` with exactly `decimals` digits, as appendFixed writes it.
+[[nodiscard]] std::string fixedText(double value, int decimals);
+
+// An orbital position as 93.5W or 19.2E, to a tenth of a degree.
+[[nodiscard]] std::string positionText(double longitudeEast);
+
 // `value` rounded to `decimals` places, as the writers print it (for the
 // JSON writer, whose numbers are written in their shortest form).
 [[nodiscard]] double roundedTo(double value, int decimals);

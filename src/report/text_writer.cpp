@@ -1,48 +1,25 @@
 // The aligned table for people: per site, a heading of the site, the date, the
 // magnetic model and the catalogue, then one line per satellite. Numbers are
 // right-aligned; a value that does not apply is a dash.
-#include <algorithm>
-#include <array>
-#include <string_view>
+#include <cmath>
 #include <utility>
 
 #include "report/number_format.h"
+#include "report/text_table.h"
 #include "report/writers.h"
 
 namespace aimchart::report {
 
 namespace {
 
-struct Cell {
-  std::string text;
-  bool right = true;
-};
+using Cell = TextCell;
 
 std::string fixed(double value, int decimals) {
-  std::string text;
-  appendFixed(text, value, decimals);
-  return text;
+  return fixedText(value, decimals);
 }
 
 std::string fixed(const std::optional<double>& value, int decimals) {
   return value ? fixed(*value, decimals) : "-";
-}
-
-std::string position(double longitudeEast) {
-  std::string text;
-  appendFixed(text, std::abs(longitudeEast), 1);
-  text += longitudeEast < 0 ? 'W' : 'E';
-  return text;
-}
-
-// Display width: UTF-8 continuation bytes take no column.
-std::size_t width(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-void pad(std::string& out, std::size_t count) {
-  out.append(count, ' ');
 }
 
 class TextWriter final : public LookWriter {
@@ -57,24 +34,7 @@ class TextWriter final : public LookWriter {
     std::vector<std::vector<Cell>> table;
     table.push_back(titles());
     for (const auto& row : report.rows) table.push_back(cells(report, row));
-    std::vector<std::size_t> widths(table.front().size(), 0);
-    for (const auto& line : table) {
-      for (std::size_t i = 0; i < line.size(); ++i)
-        widths[i] = std::max(widths[i], width(line[i].text));
-    }
-    for (const auto& line : table) {
-      std::string text;
-      for (std::size_t i = 0; i < line.size(); ++i) {
-        if (i > 0) text += "  ";
-        const std::size_t gap = widths[i] - width(line[i].text);
-        if (line[i].right) pad(text, gap);
-        text += line[i].text;
-        if (!line[i].right) pad(text, gap);
-      }
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      out += text;
-      out += '\n';
-    }
+    appendTextTable(table, out);
     if (report.rows.empty()) out += "(no satellite above the minimum elevation)\n";
   }
 
@@ -121,7 +81,7 @@ class TextWriter final : public LookWriter {
                                         const geometry::SatelliteLook& row) const {
     const auto& satellite = report.satellites[row.satellite];
     std::vector<Cell> line{{satellite.name, false},
-                           {position(satellite.longitudeEast)},
+                           {positionText(satellite.longitudeEast)},
                            {satellite.band.empty() ? "-" : satellite.band, false},
                            {fixed(row.azimuth, 2)}};
     if (context_.magnetic) line.push_back({fixed(row.magneticAzimuth, 2)});
