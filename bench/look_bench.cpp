@@ -5,6 +5,7 @@
 
 #include "allocation_counter.h"
 #include "geometry/look.h"
+#include "report/look_writer.h"
 
 namespace aimchart {
 namespace {
@@ -52,6 +53,42 @@ void LookSiteAgainst600Inclined(benchmark::State& state) {
   lookRows(state, 1.5);
 }
 BENCHMARK(LookSiteAgainst600Inclined);
+
+// Writing one site's 600 rows as CSV and as JSON (the writers may allocate;
+// this shows what they cost next to the rows).
+void writeRows(benchmark::State& state, report::Format format) {
+  std::vector<Given> given;
+  std::vector<catalogue::Satellite> satellites;
+  for (int i = 0; i < 600; ++i) {
+    const double longitude = -180.0 + 0.6 * (i + 1);
+    given.push_back({longitude, std::nullopt});
+    satellites.push_back({"SATELLITE " + std::to_string(i), longitude, "Ku", {}, {}, {}});
+  }
+  const auto all = geometry::satelliteTracks(given);
+  const geometry::Site site{"Kentucky", 38.0, -85.5, 200};
+  const geometry::SiteLooker looker(site, -5.1, geometry::HorizonMask());
+  std::vector<geometry::SatelliteLook> rows;
+  looker.lookAll(all, -90, rows);
+  const auto writer = report::makeLookWriter(format, {0, "WMM-2025", true, false, "bench"});
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    writer->site({site, -5.1, rows, satellites}, 0, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["rows/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * rows.size()), benchmark::Counter::kIsRate);
+}
+
+void WriteSiteCsv(benchmark::State& state) {
+  writeRows(state, report::Format::csv);
+}
+BENCHMARK(WriteSiteCsv);
+
+void WriteSiteJson(benchmark::State& state) {
+  writeRows(state, report::Format::json);
+}
+BENCHMARK(WriteSiteJson);
 
 }  // namespace
 }  // namespace aimchart

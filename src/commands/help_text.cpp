@@ -143,6 +143,13 @@ const char* const LookFooter =
     "A site file's coordinates take any of the forms of --site; the report's rows\n"
     "carry each site's name, in file order.\n"
     "\n"
+    "Rows run from east to west. Azimuths are clockwise from north (true, and\n"
+    "magnetic by the World Magnetic Model 2025 or --declination); the apparent\n"
+    "elevation adds radio refraction (ITU-R P.834). Skew is the angle to turn the\n"
+    "feed from upright, seen from behind the dish looking at the satellite:\n"
+    "positive clockwise, 0 for a satellite due south of a northern site; north of\n"
+    "the equator a satellite east of the site has a negative skew.\n"
+    "\n"
     "Example:\n"
     "  aimchart look --site \"38N 85.5W\" --height 250 --format csv --output look.csv\n";
 

@@ -8,8 +8,19 @@
 
 namespace aimchart::report {
 
+namespace {
+
+// Half a unit of the last decimal, for 0 to 9 decimals.
+constexpr std::array<double, 10> halfUnit = {0.5,  0.05, 0.005, 0.0005, 0.00005,
+                                             5e-6, 5e-7, 5e-8,  5e-9,   5e-10};
+
+}  // namespace
+
 void appendFixed(std::string& out, double value, int decimals) {
-  if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
+  const double half = decimals >= 0 && decimals < static_cast<int>(halfUnit.size())
+                          ? halfUnit[static_cast<std::size_t>(decimals)]
+                          : 0.5 * std::pow(10.0, -decimals);
+  if (std::abs(value) < half) value = 0;
   std::array<char, 64> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::fixed, decimals);

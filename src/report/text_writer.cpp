@@ -43,8 +43,10 @@ class TextWriter final : public LookWriter {
  private:
   void heading(const SiteReport& report, std::string& out) const {
     out += "Site:      ";
-    out += report.site.name.empty() ? std::string("(unnamed)") : report.site.name;
-    out += "  ";
+    if (!report.site.name.empty()) {
+      out += report.site.name;
+      out += "  ";
+    }
     appendLatitude(out, report.site.latitude);
     out += ' ';
     appendLongitude(out, report.site.longitude);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "commands/command_fixture.h"
 #include "commands/memory_output.h"
 #include "core/exit_status.h"
 #include "fakes/csv_reader.h"
@@ -82,7 +84,7 @@ TEST(LookSites, RowsInFileOrderCarryTheirNames) {
             "aimchart: sites.csv:5: height \"high\" is not a number of metres\n"
             "aimchart: 3 sites reported, 2 rows rejected\n");
   // Every row names its site, and the sites come in file order.
-  const auto records = test::readRfc4180(run.output);
+  const auto records = aimchart::test::readRfc4180(run.output);
   ASSERT_GT(records.size(), 1u);
   std::vector<std::string> names;
   for (std::size_t i = 1; i < records.size(); ++i) {
@@ -113,10 +115,10 @@ TEST(LookSites, AFailedWriteIsReportedWithItsReason) {
   const report::LookRun run(Satellites, nullptr, {In2026, 0.0, {}, 0});
   MemoryOutput output;
   MemoryOutput error;
-  CommandContext context{output, error, false, {}, {},
-                         [](const std::string&) -> std::unique_ptr<std::istream> {
-                           return std::make_unique<std::istringstream>(File);
-                         }};
+  CommandContext context{
+      output, error, false, {}, {}, [](const std::string&) -> std::unique_ptr<std::istream> {
+        return std::make_unique<std::istringstream>(File);
+      }};
   LookOptions options;
   options.sites = "sites.csv";
   options.output = "/dev/full";
@@ -124,6 +126,20 @@ TEST(LookSites, AFailedWriteIsReportedWithItsReason) {
   EXPECT_NE(error.bytes().find("aimchart: cannot write \"/dev/full\": No space left on device\n"),
             std::string::npos)
       << error.bytes();
+}
+
+TEST(LookSites, TheLookCommandReadsASitesFile) {
+  test::CommandRun run;
+  run.files["sites.csv"] = File;
+  run.run({"look", "--sites", "sites.csv", "--format", "json", "--date", "2026-06-09T10:00Z",
+           "--declination", "0", "--jobs", "4"});
+  EXPECT_EQ(run.status, ExitDataError);
+  const auto document = nlohmann::json::parse(run.output);
+  ASSERT_EQ(document["sites"].size(), 3u);
+  EXPECT_EQ(document["sites"][0]["name"], "Kentucky");
+  EXPECT_EQ(document["sites"][2]["name"], "Quito");
+  EXPECT_NE(run.error.find("aimchart: 3 sites reported, 2 rows rejected\n"), std::string::npos)
+      << run.error;
 }
 
 TEST(LookSites, AnEmptyFileIsRefused) {

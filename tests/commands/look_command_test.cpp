@@ -1,0 +1,176 @@
+#include "commands/look_command.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "commands/command_program.h"
+#include "commands/command_runs.h"
+#include "commands/memory_output.h"
+#include "core/exit_status.h"
+#include "fakes/csv_reader.h"
+
+namespace aimchart::commands {
+namespace {
+
+constexpr double in2026 = 1781000000;  // 2026-06-09T10:13:20Z
+constexpr double in2031 = 1940000000;  // 2031-06-23T16:53:20Z
+
+class LookCommand : public ::testing::Test {
+ protected:
+  MemoryOutput standardOutput;
+  MemoryOutput standardError;
+  CommandContext context{standardOutput, standardError, false, noVariables};
+
+  static std::optional<std::string> noVariables(std::string_view /*name*/) { return std::nullopt; }
+
+  static LookOptions kentucky() {
+    LookOptions options;
+    options.site = geometry::Site{"", 38.0, -85.5, 200};
+    options.date = in2026;
+    return options;
+  }
+
+  std::string temporaryFile(const std::string& name, const std::string& bytes = {}) {
+    const std::string path = ::testing::TempDir() + "look_command_" + name;
+    if (!bytes.empty()) std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+};
+
+TEST_F(LookCommand, TheBuiltInSatellitesEastToWestWithMagneticAzimuths) {
+  LookOptions options = kentucky();
+  options.format = ReportFormat::Json;
+  EXPECT_EQ(runLook(options, context), ExitNormal);
+  EXPECT_EQ(standardError.bytes(), "");
+  const auto document = nlohmann::json::parse(standardOutput.bytes());
+  EXPECT_EQ(document["catalogue"], "built-in");
+  EXPECT_EQ(document["magneticModel"], "WMM-2025");
+  const auto& rows = document["sites"][0]["satellites"];
+  // All 32, from 69 W (east of the site) to 143 W.
+  ASSERT_EQ(rows.size(), 32U);
+  EXPECT_EQ(rows.front()["name"], "SPACENET 2");
+  EXPECT_EQ(rows.back()["name"], "AURORA 1");
+  EXPECT_TRUE(rows.front()["magneticAzimuth"].is_number());
+  EXPECT_EQ(standardOutput.finishes(), 1);
+}
+
+TEST_F(LookCommand, OutOfTheModelsYearsANoticeAndNoMagneticColumn) {
+  LookOptions options = kentucky();
+  options.date = in2031;
+  options.format = ReportFormat::Csv;
+  EXPECT_EQ(runLook(options, context), ExitNormal);
+  EXPECT_EQ(
+      standardError.bytes(),
+      "aimchart: the magnetic model WMM-2025 holds from 2025.0 to 2030.0, not at "
+      "2031-06-23T16:53:20Z: magnetic azimuths are left out (--declination DEG gives them)\n");
+  const auto records = test::readRfc4180(standardOutput.bytes());
+  EXPECT_EQ(records.front()[8], "azimuth");
+  EXPECT_EQ(records.front()[9], "elevation");
+
+  // A declination given brings the column back without a notice.
+  MemoryOutput out;
+  MemoryOutput err;
+  CommandContext given{out, err, false, {}};
+  options.declination = -4.5;
+  EXPECT_EQ(runLook(options, given), ExitNormal);
+  EXPECT_EQ(err.bytes(), "");
+  EXPECT_EQ(test::readRfc4180(out.bytes()).front()[9], "magnetic_azimuth");
+}
+
+TEST_F(LookCommand, MinimumElevationAndSkyline) {
+  LookOptions options = kentucky();
+  options.format = ReportFormat::Json;
+  options.minElevation = 30;
+  options.horizon = {{90, 5}, {180, 50}, {270, 3}};
+  EXPECT_EQ(runLook(options, context), ExitNormal);
+  const auto rows = nlohmann::json::parse(standardOutput.bytes())["sites"][0]["satellites"];
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.size(), 32U);
+  bool blocked = false;
+  for (const auto& row : rows) {
+    EXPECT_GE(row["elevation"].get<double>(), 30);
+    blocked |= row["blocked"].get<bool>();
+  }
+  EXPECT_TRUE(blocked);
+}
+
+TEST_F(LookCommand, ACatalogueFile) {
+  const std::string path =
+      temporaryFile("catalogue.csv", "name,longitude,band\nOptus D1,160.0,Ku\nGalaxy 19,-97,Ku\n");
+  LookOptions options = kentucky();
+  options.catalogue = path;
+  options.format = ReportFormat::Json;
+  const int status = runLook(options, context);
+  std::remove(path.c_str());
+  ASSERT_EQ(status, ExitNormal) << standardError.bytes();
+  const auto document = nlohmann::json::parse(standardOutput.bytes());
+  const auto& rows = document["sites"][0]["satellites"];
+  ASSERT_EQ(rows.size(), 1U);  // Optus D1 is below the horizon
+  EXPECT_EQ(rows[0]["name"], "Galaxy 19");
+}
+
+TEST_F(LookCommand, ARefusedCatalogueIsBadDataAndWritesNothing) {
+  LookOptions options = kentucky();
+  options.catalogue = "/nonexistent/catalogue.csv";
+  EXPECT_EQ(runLook(options, context), ExitDataError);
+  EXPECT_EQ(standardOutput.bytes(), "");
+  EXPECT_EQ(standardError.bytes().rfind("aimchart: ", 0), 0U);
+  EXPECT_NE(standardError.bytes().find("/nonexistent/catalogue.csv"), std::string::npos);
+}
+
+TEST_F(LookCommand, AFailedWriteIsAnOutputError) {
+  standardOutput.failBeyond(100, "standard output");
+  EXPECT_EQ(runLook(kentucky(), context), ExitOutputError);
+  EXPECT_EQ(standardError.bytes(),
+            "aimchart: cannot write standard output: No space left on device\n");
+}
+
+TEST_F(LookCommand, OutputToAFile) {
+  const std::string path = temporaryFile("report.txt");
+  LookOptions options = kentucky();
+  options.output = path;
+  EXPECT_EQ(runLook(options, context), ExitNormal);
+  std::ifstream file(path);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  EXPECT_EQ(standardOutput.bytes(), "");
+  EXPECT_EQ(text.rfind("Site:      38.0000N 85.5000W  height 200 m\n", 0), 0U) << text;
+  EXPECT_NE(text.find("Magnetic:  WMM-2025, declination "), std::string::npos);
+}
+
+TEST_F(LookCommand, AMagneticModelThatCannotBeReadIsANotice) {
+  int status = -1;
+  const auto inputs = readLookInputs(kentucky(), "/nonexistent/wmm.json", in2026, context, status);
+  ASSERT_TRUE(inputs);
+  EXPECT_EQ(status, ExitNormal);
+  EXPECT_FALSE(inputs->model);
+  EXPECT_EQ(standardError.bytes(),
+            "aimchart: the magnetic model cannot be used (/nonexistent/wmm.json: cannot be read): "
+            "magnetic azimuths are left out\n");
+}
+
+TEST_F(LookCommand, FromTheCommandLine) {
+  const char* const argv[] = {"aimchart",   "look",     "--site", "33.87S 151.21E",  "--date",
+                              "2026-06-01", "--format", "csv",    "--min-elevation", "5"};
+  const InteractiveRun classic = [](const InteractiveOptions&) { return -1; };
+  EXPECT_EQ(runCommandLine(10, argv, context, classic), ExitNormal);
+  const auto records = test::readRfc4180(standardOutput.bytes());
+  ASSERT_GE(records.size(), 2U);
+  EXPECT_EQ(records[1][1], "-33.870000");
+
+  MemoryOutput helpOut;
+  MemoryOutput helpErr;
+  CommandContext help{helpOut, helpErr, false, noVariables};
+  const char* const askHelp[] = {"aimchart", "look", "--help"};
+  EXPECT_EQ(runCommandLine(3, askHelp, help, classic), ExitNormal);
+  EXPECT_NE(helpOut.bytes().find("positive clockwise, 0 for a satellite due south"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace aimchart::commands
