@@ -23,14 +23,16 @@ binary=$build/aimchart
 work=$(mktemp -d "${TMPDIR:-/tmp}/aimchart-sites.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# Sites spread over the chart's quarter of the globe, each field a typed
-# answer the chart takes and a form the look report takes.
+# Sites spread over the chart's quarter of the globe (North, West), each
+# field both a typed answer of the chart (three numbers; the letter after
+# them is not read) and a form of look's (degrees, minutes, seconds and the
+# hemisphere).
 make_sites() {
   awk -v n="$1" 'BEGIN {
     print "name,latitude,longitude"
     for (i = 0; i < n; i++)
-      printf "Site %d,%d %d %d,%d %d %d\n", i, i % 70, (i * 7) % 60, (i * 13) % 60,
-             60 + i % 110, (i * 11) % 60, (i * 17) % 60
+      printf "Site %d,%d %d %d N,%d %d %d W\n", i, i % 70, (i * 7) % 60, (i * 13) % 60,
+             60 + i % 100, (i * 11) % 60, (i * 17) % 60
   }' >"$2"
 }
 make_sites "$sites" "$work/sites.csv"
