@@ -1,25 +1,36 @@
-# Thin wrapper over CMake and Ninja.
+# Thin wrapper over CMake and Ninja. Each target first installs what it needs
+# that the machine lacks (scripts/need-packages), or says how to.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test bench clean
+.PHONY: all configure build run test bench clean
 
 all: build
 
-$(BUILD)/build.ninja:
+# Configured again each time: cheap, and it finds what was installed since.
+configure:
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
 
-build: $(BUILD)/build.ninja
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	./$(BUILD)/aimchart
+# The program alone; GoogleTest and Google Benchmark are not needed for it.
+run:
+	scripts/need-packages run
+	$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD) -j $(JOBS) --target aimchart
+	$(abspath $(BUILD))/aimchart
 
-test: build
+test:
+	scripts/need-packages test
+	$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
-	./$(BUILD)/aimchart_bench
+bench:
+	scripts/need-packages bench
+	$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD) -j $(JOBS) --target aimchart_bench
+	$(abspath $(BUILD))/aimchart_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process cost of the operator's typical session: the built program is
 # started many times with its keys read from a file on standard input and the
-# chart going to a file through AIMCHART_PRINTER; the same number of times
+# chart going to a file through AIMCHART_PRINTER; as many times again with the
+# chart going through a print job, `|cat > file`; the same number of times
 # `cat` copies the same chart bytes to a file. Prints the time per run of
-# each and their ratio, then, when strace is installed, the system calls of
+# each and their ratios, then, when strace is installed, the system calls of
 # one session and the writes that reached the chart file.
 #   bench/whole_process.sh [BUILD_DIR]   (default: build)
 #   RUNS  runs of each (default 200)
@@ -40,19 +41,38 @@ program=$(($(nanoseconds) - start))
 
 start=$(nanoseconds)
 for ((i = 0; i < runs; i++)); do
+  AIMCHART_PRINTER="|cat > '$work/spooled.$i.prn'" "$binary" <"$work/keys" >/dev/null
+done
+spooled=$(($(nanoseconds) - start))
+
+# The print job's own cost: the same command run alone on the chart bytes.
+start=$(nanoseconds)
+for ((i = 0; i < runs; i++)); do
+  /bin/sh -c "cat > '$work/job.$i.prn'" <"$reference"
+done
+job=$(($(nanoseconds) - start))
+
+start=$(nanoseconds)
+for ((i = 0; i < runs; i++)); do
   cat "$reference" >"$work/copy.$i.prn"
 done
 copying=$(($(nanoseconds) - start))
 
 for ((i = 0; i < runs; i++)); do
   cmp -s "$work/chart.$i.prn" "$reference" || { echo "run $i printed another chart" >&2; exit 1; }
+  cmp -s "$work/spooled.$i.prn" "$reference" || { echo "spooled run $i printed another chart" >&2; exit 1; }
 done
 
-awk -v runs="$runs" -v program="$program" -v copying="$copying" -v bytes="$(wc -c <"$reference")" \
+awk -v runs="$runs" -v program="$program" -v spooled="$spooled" -v job="$job" -v copying="$copying" \
+  -v bytes="$(wc -c <"$reference")" \
   'BEGIN {
      printf "%-40s %8.3f ms per run\n", "session (aimchart, " bytes " chart bytes):", program / runs / 1e6
+     printf "%-40s %8.3f ms per run\n", "session through |cat > file:", spooled / runs / 1e6
+     printf "%-40s %8.3f ms per run\n", "the command alone (sh -c cat > file):", job / runs / 1e6
      printf "%-40s %8.3f ms per run\n", "copy (cat, the same bytes):", copying / runs / 1e6
      printf "%-40s %8.2f\n", "ratio session / copy:", program / copying
+     printf "%-40s %8.2f\n", "ratio |cat session / file session:", spooled / program
+     printf "%-40s %8.3f ms per run\n", "|cat session - file session - command:", (spooled - program - job) / runs / 1e6
    }'
 
 if command -v strace >/dev/null; then

@@ -29,10 +29,13 @@
 #include "posix/destination_printer.h"
 #include "posix/printer_destination.h"
 #include "posix/stop_signals.h"
+#include "posix/nonblocking_output.h"
+#include "posix/terminal_job.h"
 #include "posix/terminal_keyboard.h"
 #include "posix/terminal_screen.h"
 #include "posix/terminal_size.h"
 #include "posix/terminal_speaker.h"
+#include "posix/transcript_screen.h"
 #include "satellites/chart_catalogue_choice.h"
 #include "textio/fatal_error.h"
 #include "textio/text_device.h"
@@ -64,8 +67,30 @@ bool isPrinterFault(int status) {
          status == static_cast<int>(RunTimeErrorCode::PrinterIoError);
 }
 
+// The screen is drawn on a terminal that takes escape sequences; anything
+// else gets the plain transcript.
+bool drawsOnTerminal() {
+  if (isatty(STDOUT_FILENO) != 1) return false;
+  const char* term = std::getenv("TERM");
+  return term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
+}
+
+// Leaves the signals without a terminal to act on, on every way out.
+class AttachedJob {
+ public:
+  AttachedJob(StopSignals& signals, JobControl& job) : signals_(signals) { signals.attach(&job); }
+  ~AttachedJob() { signals_.attach(nullptr); }
+  AttachedJob(const AttachedJob&) = delete;
+  AttachedJob& operator=(const AttachedJob&) = delete;
+
+ private:
+  StopSignals& signals_;
+};
+
 int runOnTerminal(StopSignals& signals, const satellites::ChartCatalogueChoice& chart) {
-  const std::optional<TerminalSize> size = terminalSize(STDOUT_FILENO);
+  const bool drawn = drawsOnTerminal();
+  const std::optional<TerminalSize> size =
+      drawn ? terminalSize(STDOUT_FILENO) : std::optional<TerminalSize>();
   if (size) {
     const std::string problem = sizeProblem(*size);
     if (!problem.empty()) {
@@ -74,30 +99,41 @@ int runOnTerminal(StopSignals& signals, const satellites::ChartCatalogueChoice& 
     }
   }
 
+  NonBlockingOutput output(STDOUT_FILENO);
   DestinationPrinter printer(printerDestinationFrom(std::getenv(PrinterVariable)), signals);
   TerminalKeyboard keyboard(STDIN_FILENO, signals);
-  TerminalScreen screen(STDOUT_FILENO, size ? size->rows : ScreenRows);
-  TerminalSpeaker speaker(screen);
-  const Platform devices{screen, keyboard, printer, speaker};
+  std::unique_ptr<OutputScreen> screen;
+  if (drawn) {
+    screen = std::make_unique<TerminalScreen>(output.fd(), size ? size->rows : ScreenRows, &signals);
+  } else {
+    screen = std::make_unique<TranscriptScreen>(output.fd(), &signals);
+  }
+  TerminalSpeaker speaker(*screen);
+  TerminalJob job(*screen, keyboard.rawMode(), output, STDOUT_FILENO);
+  const Platform devices{*screen, keyboard, printer, speaker};
 
   int status = ExitInternalFailure;
   std::string failure;
-  try {
-    // Every record of the run, made once here and handed down.
-    const auto records = std::make_unique<ProgramRecords>();
-    records->catalogue = chart.catalogue.get();
-    records->lowestElevation = chart.lowestElevation;
-    const auto io = std::make_unique<TextIo>(devices);
-    status = runProgram(*records, *io);
-  } catch (const ProgramStop& stop) {
-    status = stop.exitStatus;
-  } catch (const std::exception& error) {
-    failure = error.what();
+  {
+    const AttachedJob attached(signals, job);
+    try {
+      // Every record of the run, made once here and handed down.
+      const auto records = std::make_unique<ProgramRecords>();
+      records->catalogue = chart.catalogue.get();
+      records->lowestElevation = chart.lowestElevation;
+      const auto io = std::make_unique<TextIo>(devices);
+      status = runProgram(*records, *io);
+    } catch (const ProgramStop& stop) {
+      status = stop.exitStatus;
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
   }
   // The terminal as it was, then the lines for standard error, which start
   // on a fresh line of it.
-  screen.restore();
+  screen->restore();
   keyboard.restore();
+  output.release();
 
   // Kept for the end, where the screen no longer covers it.
   if (!chart.skipped.empty()) std::fputs(chart.skipped.c_str(), stderr);

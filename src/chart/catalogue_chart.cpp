@@ -54,7 +54,7 @@ void printCatalogueChart(TextIo& io, const StationRecord& station,
     }
     printPageFooter(io, static_cast<int>(onPage));
   } while (next < rows.size());
-  flushPrinter(io);
+  endPrinterChart(io);
 }
 
 }  // namespace aimchart

@@ -10,7 +10,7 @@ void printChart(TextIo& io, const StationRecord& station, const PointingConstant
   printChartHeader(io, station);
   ChartRowPrinter rows(io);
   printChartFooter(io, printCatalogueRows(constants, station, rows));
-  flushPrinter(io);
+  endPrinterChart(io);
 }
 
 }  // namespace aimchart

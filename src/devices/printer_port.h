@@ -21,9 +21,13 @@ class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
   virtual PrinterWriteResult write(const unsigned char* bytes, std::size_t count) = 0;
+  // Called when a chart is complete, after its last block: a spooler
+  // command gets the end of its input and is waited for, one print job per
+  // chart. A failure here is reported like a fault on the last byte.
+  virtual PrinterStatus endChart() { return PrinterStatus::Taken; }
   // Called once when the program ends normally: lets the destination finish
-  // (a spooler command ends and is waited for). A failure here is reported
-  // like a fault on the last byte.
+  // (a file is closed). A failure here is reported like a fault on the last
+  // byte.
   virtual PrinterStatus finish() { return PrinterStatus::Taken; }
 };
 

@@ -16,8 +16,9 @@ namespace aimchart::platform {
 
 namespace {
 
-// How often a wait for the destination looks for a stop signal.
-constexpr std::chrono::milliseconds PollSlice{100};
+// A device that said it was ready and then took nothing is asked again after
+// this pause.
+constexpr std::chrono::milliseconds RetryPause{100};
 // How long a broken pipe waits for the command to end, to say how it ended.
 constexpr std::chrono::milliseconds EndingWait{1000};
 
@@ -37,7 +38,8 @@ DestinationPrinter::~DestinationPrinter() {
 }
 
 int DestinationPrinter::output() const {
-  return destination_.kind == PrinterDestination::Kind::File ? file_ : spooler_.input();
+  if (destination_.kind == PrinterDestination::Kind::File) return file_;
+  return spooler_ ? spooler_->input() : -1;
 }
 
 bool DestinationPrinter::open() {
@@ -58,8 +60,10 @@ bool DestinationPrinter::open() {
     fail(PrinterStatus::IoError, "no command after the |");
     return false;
   }
-  const int error = spooler_.start(destination_.target, signals_);
+  spooler_.emplace();
+  const int error = spooler_->start(destination_.target, signals_);
   if (error != 0) {
+    spooler_.reset();
     failWithErrno(error);
     return false;
   }
@@ -96,6 +100,15 @@ PrinterWriteResult DestinationPrinter::write(const unsigned char* bytes, std::si
         return {taken, PrinterStatus::IoError};
       }
       if (waitUntilWritable(deadline, lastWaitReady)) continue;
+      // A command that takes nothing is given up on, and ended.
+      if (spooler_) {
+        try {
+          spooler_->endGroup(signals_);
+        } catch (const ProgramStop&) {
+          stopped_ = true;
+          throw;
+        }
+      }
       return {taken,
               fail(PrinterStatus::TimeOut, "no byte taken for " + durationText(byteTimeout_))};
     }
@@ -122,7 +135,9 @@ bool DestinationPrinter::waitUntilWritable(std::chrono::steady_clock::time_point
   // at once: the wait is then a plain pause.
   WaitResult wait;
   try {
-    wait = waitReady(lastWaitReady ? -1 : output(), POLLOUT, deadline, PollSlice, &signals_);
+    wait = waitReady(lastWaitReady ? -1 : output(), POLLOUT,
+                     lastWaitReady ? std::min(deadline, WaitClock::now() + RetryPause) : deadline,
+                     &signals_);
   } catch (const ProgramStop&) {
     stopped_ = true;
     throw;
@@ -131,40 +146,58 @@ bool DestinationPrinter::waitUntilWritable(std::chrono::steady_clock::time_point
   return true;
 }
 
+PrinterStatus DestinationPrinter::endChart() {
+  if (fault_) return *fault_;
+  if (stopped_) return PrinterStatus::IoError;
+  if (destination_.kind == PrinterDestination::Kind::File || !spooler_) {
+    return PrinterStatus::Taken;
+  }
+  // The next chart starts a job of its own.
+  opened_ = false;
+  SpoolerProcess& spooler = *spooler_;
+  spooler.closeInput();
+  PrinterStatus status = PrinterStatus::Taken;
+  switch (spooler.wait(byteTimeout_, signals_)) {
+    case SpoolerProcess::Ending::Succeeded:
+      break;
+    case SpoolerProcess::Ending::Failed:
+      status = fail(PrinterStatus::IoError, "the command " + spooler.ending());
+      break;
+    case SpoolerProcess::Ending::StillRunning:
+      spooler.endGroup(signals_);
+      status = fail(PrinterStatus::TimeOut,
+                    "the command did not end within " + durationText(byteTimeout_));
+      break;
+  }
+  spooler_.reset();
+  return status;
+}
+
 PrinterStatus DestinationPrinter::finish() {
   if (finished_) return fault_.value_or(PrinterStatus::Taken);
   finished_ = true;
   if (fault_) return *fault_;
   if (stopped_) return PrinterStatus::IoError;
   if (!opened_) return PrinterStatus::Taken;
-  if (destination_.kind == PrinterDestination::Kind::File) {
-    const int closed = close(file_);
-    file_ = -1;
-    if (closed != 0 && errno != EINTR) return failWithErrno(errno);
-    return PrinterStatus::Taken;
-  }
-  spooler_.closeInput();
-  switch (spooler_.wait(byteTimeout_, signals_)) {
-    case SpoolerProcess::Ending::Succeeded:
-      return PrinterStatus::Taken;
-    case SpoolerProcess::Ending::Failed:
-      return fail(PrinterStatus::IoError, "the command " + spooler_.ending());
-    case SpoolerProcess::Ending::StillRunning:
-      break;
-  }
-  return fail(PrinterStatus::TimeOut,
-              "the command did not end within " + durationText(byteTimeout_));
+  if (destination_.kind == PrinterDestination::Kind::Command) return endChart();
+  const int closed = close(file_);
+  file_ = -1;
+  if (closed != 0 && errno != EINTR) return failWithErrno(errno);
+  return PrinterStatus::Taken;
 }
 
 PrinterStatus DestinationPrinter::failWithErrno(int error) {
   const PrinterStatus status = error == ENOSPC ? PrinterStatus::OutOfPaper : PrinterStatus::IoError;
   std::string reason = std::strerror(error);
-  if (error == EPIPE && destination_.kind == PrinterDestination::Kind::Command) {
+  if (error == EPIPE && spooler_) {
     // The command stopped reading; how it ended says why.
-    spooler_.closeInput();
+    spooler_->closeInput();
     try {
-      if (spooler_.wait(EndingWait, signals_) != SpoolerProcess::Ending::StillRunning) {
-        reason += "; the command " + spooler_.ending();
+      if (spooler_->wait(EndingWait, signals_) != SpoolerProcess::Ending::StillRunning) {
+        reason += "; the command " + spooler_->ending();
+      } else {
+        // Still running without reading: it is not left behind.
+        spooler_->endGroup(signals_);
       }
     } catch (const ProgramStop&) {
       // A stop while waiting only cuts the reason short; the fault stands,
@@ -176,7 +209,7 @@ PrinterStatus DestinationPrinter::failWithErrno(int error) {
 
 PrinterStatus DestinationPrinter::fail(PrinterStatus status, const std::string& reason) {
   fault_ = status;
-  report_ = "printer \"" + destination_.name() + "\": " + reason;
+  report_ = "printer \"" + reportedName(destination_.name()) + "\": " + reason;
   return status;
 }
 

@@ -13,7 +13,11 @@
 namespace aimchart::platform {
 
 // The printer on its destination: a file or device, or a spooler command.
-// The destination is opened when the first block comes. Each block goes out
+// A file is opened when the first block comes and stays open to the end; a
+// command is started for each chart (one print job each), when the chart's
+// first block comes, and its input is closed and its ending waited for when
+// the chart is complete. A command still running when the program gives up
+// on it (a time-out) is ended with its whole process group. Each block goes out
 // in as few system calls as the destination allows. A destination that takes
 // no byte for the time-out is a time-out, one that runs out of space is out
 // of paper, every other failure (a broken pipe among them) an input/output
@@ -34,8 +38,11 @@ class DestinationPrinter final : public PrinterPort {
   DestinationPrinter& operator=(const DestinationPrinter&) = delete;
 
   PrinterWriteResult write(const unsigned char* bytes, std::size_t count) override;
-  // Closes the destination; a spooler command is waited for, as long as the
-  // time-out, and fails the chart unless it ends with status 0.
+  // Ends the chart's print job: a spooler command's input is closed and the
+  // command waited for, as long as the time-out; it fails the chart unless
+  // it ends with status 0.
+  PrinterStatus endChart() override;
+  // Closes the destination (and ends a print job still open).
   PrinterStatus finish() override;
 
   // One line naming the destination and the system's reason for the fault
@@ -55,7 +62,7 @@ class DestinationPrinter final : public PrinterPort {
   StopSignals& signals_;
   std::chrono::milliseconds byteTimeout_;
   int file_ = -1;
-  SpoolerProcess spooler_;
+  std::optional<SpoolerProcess> spooler_;  // the chart's print job while one is open
   bool opened_ = false;
   bool finished_ = false;
   bool stopped_ = false;

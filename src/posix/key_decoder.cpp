@@ -71,13 +71,19 @@ DecodedKeys KeyDecoder::expire() {
 }
 
 DecodedKeys KeyDecoder::ground(unsigned char byte) {
+  const bool inLineMode = lineModeBytes_ > 0;
+  if (inLineMode) --lineModeBytes_;
   const bool afterCarriageReturn = afterCarriageReturn_;
   afterCarriageReturn_ = byte == CarriageReturn;
   if (byte == CarriageReturn) return one(character(KeyEnter));
   if (byte == LineFeed) {
     // The line feed of a carriage return and line feed pair belongs to the
-    // Enter already delivered.
-    return afterCarriageReturn ? none() : one(character(KeyEnter));
+    // Enter already delivered. Alone, it is a script's line end, or Enter
+    // typed while the terminal still edited lines (which turns carriage
+    // returns into line feeds); typed at a terminal in raw mode (Ctrl+J) it
+    // is the character 10, which no line takes.
+    if (afterCarriageReturn) return none();
+    return one(character(source_ == KeySource::Script || inLineMode ? KeyEnter : LineFeed));
   }
   if (source_ == KeySource::Script) return one(character(byte));
   if (byte == Delete) return one(character(KeyBackspace));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "devices/keyboard.h"
 
@@ -20,7 +21,10 @@ struct DecodedKeys {
 
 // Turns the bytes read from standard input into keys, one byte at a time.
 // Pure: the caller does the reading and the waiting. Enter is code 13 for a
-// carriage return, a line feed, or the pair of them. On a terminal, Backspace
+// carriage return or the pair of carriage return and line feed; in a script
+// a line feed alone is Enter too, typed at a terminal (Ctrl+J) it is the
+// character 10, unless it was typed while the terminal edited lines. On a
+// terminal, Backspace
 // is 8 whether 127 or 8 arrives; an escape byte followed by nothing within
 // the caller's short wait is the Escape key (27), otherwise it starts a
 // sequence that is consumed whole up to its final byte: the cursor-left
@@ -30,6 +34,10 @@ class KeyDecoder {
   explicit KeyDecoder(KeySource source) : source_(source) {}
 
   DecodedKeys feed(unsigned char byte);
+  // The next `count` bytes were typed while the terminal still edited lines
+  // (before raw mode, or while the program was suspended): a line feed
+  // among them is Enter.
+  void lineModeBytes(std::size_t count) { lineModeBytes_ = count; }
   // No further byte came within the short wait, or the input has ended: a
   // lone escape byte is the Escape key, a sequence cut short a key without a
   // character.
@@ -54,6 +62,7 @@ class KeyDecoder {
   KeySource source_;
   State state_ = State::Ground;
   bool afterCarriageReturn_ = false;
+  std::size_t lineModeBytes_ = 0;
   // While a sequence is read: whether it still has at most the parameter "1"
   // and no intermediate byte, the form the plain cursor-left key sends.
   bool plainSequence_ = true;

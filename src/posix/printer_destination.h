@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ struct PrinterDestination {
   // As the operator wrote it: the path, or "|" and the command.
   std::string name() const;
 };
+
+// The destination's name as the one-line report on standard error shows it:
+// control characters escaped (\n, \t, \r, \xHH, and the backslash doubled),
+// so the report stays one line; a name longer than ReportedNameLength keeps
+// its start and its end around "...".
+inline constexpr std::size_t ReportedNameLength = 200;
+std::string reportedName(std::string_view name);
 
 // From the variable's value (null when unset): a value starting with "|" is
 // a command, any other non-empty value a path.

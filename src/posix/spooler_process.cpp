@@ -5,12 +5,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "core/program_stop.h"
 #include "posix/wait_ready.h"
 
 extern char** environ;
@@ -19,7 +22,9 @@ namespace aimchart::platform {
 
 namespace {
 
-constexpr std::chrono::milliseconds PollSlice{20};
+// Between two looks at a command's ending on a system without process
+// descriptors.
+constexpr std::chrono::milliseconds FallbackSlice{20};
 constexpr std::size_t ReportedErrorLength = 200;
 
 void setFlag(int fd, int getCommand, int setCommand, int flag) {
@@ -59,6 +64,7 @@ std::string lastLine(std::FILE* file) {
 SpoolerProcess::~SpoolerProcess() {
   closeInput();
   if (pid_ > 0 && !status_ && !endingLost_) reap();
+  if (pidFd_ >= 0) close(pidFd_);
   if (errors_ != nullptr) std::fclose(errors_);
 }
 
@@ -80,6 +86,9 @@ int SpoolerProcess::start(const std::string& command, const StopSignals& signals
   } else {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   }
+  // Nothing the program holds, nor what it was given beyond the three
+  // standard descriptors, goes to the command.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
 
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
@@ -109,6 +118,8 @@ int SpoolerProcess::start(const std::string& command, const StopSignals& signals
   pid_ = pid;
   input_ = ends[1];
   setFlag(input_, F_GETFL, F_SETFL, O_NONBLOCK);
+  pidFd_ = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (pidFd_ >= 0) setFlag(pidFd_, F_GETFD, F_SETFD, FD_CLOEXEC);
   return 0;
 }
 
@@ -134,16 +145,55 @@ bool SpoolerProcess::reap() {
 }
 
 SpoolerProcess::Ending SpoolerProcess::wait(std::chrono::milliseconds limit, StopSignals& signals) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = WaitClock::now() + limit;
   for (;;) {
     signals.throwIfStopped();
     if (status_ || endingLost_ || reap()) break;
-    if (std::chrono::steady_clock::now() >= deadline) return Ending::StillRunning;
-    waitReady(-1, 0, NoDeadline, PollSlice, &signals);
+    if (WaitClock::now() >= deadline) return Ending::StillRunning;
+    if (pidFd_ >= 0) {
+      waitReady(pidFd_, POLLIN, deadline, &signals);
+    } else {
+      waitReady(-1, 0, std::min(deadline, WaitClock::now() + FallbackSlice), &signals);
+    }
   }
   if (!status_) return Ending::Failed;
   const int status = *status_;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ending::Succeeded : Ending::Failed;
+}
+
+void SpoolerProcess::endGroup(StopSignals& signals) {
+  if (pid_ <= 0) return;
+  closeInput();
+  // The group keeps the command's process id while any of it lives.
+  kill(-pid_, SIGTERM);
+  const auto deadline = WaitClock::now() + TerminateWait;
+  try {
+    while (!status_ && !endingLost_ && !reap() && WaitClock::now() < deadline) {
+      if (pidFd_ >= 0) {
+        waitReady(pidFd_, POLLIN, deadline, &signals);
+      } else {
+        waitReady(-1, 0, std::min(deadline, WaitClock::now() + FallbackSlice), &signals);
+      }
+    }
+  } catch (const ProgramStop&) {
+    // Told to stop meanwhile: the group is not given its time.
+    kill(-pid_, SIGKILL);
+    throw;
+  }
+  // Whatever the command started and left behind goes too.
+  kill(-pid_, SIGKILL);
+  if (!status_ && !endingLost_) {
+    int status = 0;
+    pid_t done;
+    do {
+      done = waitpid(pid_, &status, 0);
+    } while (done < 0 && errno == EINTR);
+    if (done == pid_) {
+      status_ = status;
+    } else {
+      endingLost_ = true;
+    }
+  }
 }
 
 std::string SpoolerProcess::ending() const {

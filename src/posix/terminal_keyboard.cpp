@@ -11,13 +11,6 @@
 
 namespace aimchart::platform {
 
-namespace {
-
-// How often the wait for a key looks for a stop signal.
-constexpr std::chrono::milliseconds PollSlice{100};
-
-}  // namespace
-
 TerminalKeyboard::TerminalKeyboard(int fd, StopSignals& signals)
     : fd_(fd),
       signals_(signals),
@@ -49,8 +42,16 @@ void TerminalKeyboard::take(const DecodedKeys& keys) {
 }
 
 void TerminalKeyboard::readInput(bool untilEscapeDeadline) {
-  const WaitResult wait = waitReady(fd_, POLLIN, untilEscapeDeadline ? escapeDeadline_ : NoDeadline,
-                                    PollSlice, &signals_);
+  if (signals_.inputHeld()) {
+    // Keys stay in the terminal until it can show what they do.
+    waitReady(-1, 0, NoDeadline, &signals_);
+    return;
+  }
+  if (const std::size_t typedAhead = rawMode_.takeTypedAhead(); typedAhead > 0) {
+    decoder_.lineModeBytes(typedAhead);
+  }
+  const WaitResult wait =
+      waitReady(fd_, POLLIN, untilEscapeDeadline ? escapeDeadline_ : NoDeadline, &signals_);
   if (wait.polled == 0 || (wait.polled < 0 && wait.error == EINTR)) return;
   if (wait.polled < 0 || (wait.revents & POLLNVAL) != 0) {
     // No input can ever come from a descriptor that cannot be polled.

@@ -13,8 +13,9 @@ namespace aimchart::platform {
 
 // The keyboard on standard input. On a terminal it runs the terminal in raw
 // mode and decodes its escape sequences; otherwise it takes the input's bytes
-// as keys, so a session can be scripted from a file. The wait for a key looks
-// for the stop signals a few times a second; it never spins.
+// as keys, so a session can be scripted from a file. The wait for a key acts
+// on a signal the moment it arrives; it never spins. While the terminal is
+// too small to show the screen, keys are left unread.
 class TerminalKeyboard final : public Keyboard {
  public:
   // How long an escape byte waits for the rest of a sequence before it
@@ -32,6 +33,7 @@ class TerminalKeyboard final : public Keyboard {
 
   // Leaves raw mode; done on destruction as well.
   void restore() { rawMode_.restore(); }
+  TerminalRawMode& rawMode() { return rawMode_; }
   bool onTerminal() const { return source_ == KeySource::Terminal; }
 
  private:

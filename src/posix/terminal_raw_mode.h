@@ -2,6 +2,8 @@
 
 #include <termios.h>
 
+#include <cstddef>
+
 namespace aimchart::platform {
 
 // The keyboard terminal in a mode that hands over every key at once and
@@ -11,8 +13,9 @@ namespace aimchart::platform {
 // waiting in the terminal's input is thrown away.
 //
 // Ctrl+C still makes the terminal send SIGINT, the stop the program looks
-// for; the quit and suspend keys are turned into plain keys, since a core
-// dump or a suspension would leave the terminal in this mode.
+// for, and Ctrl+Z SIGTSTP, which suspends it (the terminal is given back
+// first, see StopSignals); the quit key is a plain key. The signal keys do
+// not throw away what waits in the terminal's input or output.
 class TerminalRawMode {
  public:
   // Does nothing when fd is no terminal.
@@ -23,16 +26,32 @@ class TerminalRawMode {
 
   bool active() const { return active_; }
   void restore();
+  // The settings found on entry, for a while (the program is suspended);
+  // resume() enters raw mode again. Both keep keys typed ahead.
+  void suspend();
+  void resume();
+  // How many bytes were waiting in the terminal's input when raw mode was
+  // last entered (typed while it still edited lines); taken once.
+  std::size_t takeTypedAhead() {
+    const std::size_t count = typedAhead_;
+    typedAhead_ = 0;
+    return count;
+  }
 
  private:
+  void noteTypedAhead();
+
   int fd_;
   bool active_ = false;
+  bool suspended_ = false;
+  std::size_t typedAhead_ = 0;
   termios saved_{};
 };
 
 // The settings the program runs the terminal with, made from the ones it
 // found: no line editing, no echo, carriage return kept as it is, no flow
-// control keys, one byte at a time; signal keys other than Ctrl+C disabled.
+// control keys, one byte at a time; Ctrl+C and Ctrl+Z still signal, the quit
+// key is disabled, and a signal key flushes no queue.
 termios rawSettings(const termios& original);
 
 }  // namespace aimchart::platform

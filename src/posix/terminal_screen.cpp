@@ -1,12 +1,6 @@
 #include "posix/terminal_screen.h"
 
-#include <errno.h>
-#include <poll.h>
-#include <unistd.h>
-
-#include <charconv>
-
-#include "posix/wait_ready.h"
+#include <string>
 
 namespace aimchart::platform {
 
@@ -18,18 +12,26 @@ constexpr std::string_view SetUp = "\x1b[1;24r\x1b[?7l\x1b[?25l";
 // The whole screen scrolls, automatic wrap on, cursor shown.
 constexpr std::string_view Restore = "\x1b[r\x1b[?7h\x1b[?25h";
 constexpr std::string_view ClearAll = "\x1b[H\x1b[2J";
+constexpr std::string_view ShowCursor = "\x1b[?25h";
+constexpr std::string_view HideCursor = "\x1b[?25l";
 // Index: at the bottom of the scrolling region, scrolls the region up.
 constexpr std::string_view Index =
     "\x1b"
     "D";
-constexpr std::chrono::milliseconds PollSlice{100};
+
+std::array<char, ScreenColumns> blankRow() {
+  std::array<char, ScreenColumns> row{};
+  row.fill(' ');
+  return row;
+}
 
 }  // namespace
 
-TerminalScreen::TerminalScreen(int fd, int terminalRows)
-    : fd_(fd), hasLastRow_(terminalRows >= ScreenRows) {
+TerminalScreen::TerminalScreen(int fd, int terminalRows, StopSignals* signals)
+    : out_(fd, signals), hasLastRow_(terminalRows >= ScreenRows) {
+  cells_.fill(blankRow());
   // Setting the scrolling region puts the cursor on row 1, column 1.
-  append(SetUp);
+  out_.append(SetUp);
 }
 
 TerminalScreen::~TerminalScreen() {
@@ -37,16 +39,17 @@ TerminalScreen::~TerminalScreen() {
 }
 
 void TerminalScreen::clear() {
-  append(ClearAll);
+  cells_.fill(blankRow());
   row_ = 1;
   column_ = 1;
+  if (!held_) out_.append(ClearAll);
 }
 
 void TerminalScreen::putChar(char c) {
-  const bool visible = column_ <= ScreenColumns && (row_ < ScreenRows || hasLastRow_);
-  if (visible) {
-    if (size_ == buffer_.size()) flush();
-    buffer_[size_++] = c;
+  const bool inPicture = column_ <= ScreenColumns && row_ >= 1 && row_ <= ScreenRows;
+  if (inPicture) {
+    cells_[static_cast<std::size_t>(row_ - 1)][static_cast<std::size_t>(column_ - 1)] = c;
+    if (!held_ && (row_ < ScreenRows || hasLastRow_)) out_.append(c);
   }
   ++column_;
 }
@@ -55,71 +58,102 @@ void TerminalScreen::moveCursor(int row, int column) {
   if (row == row_ && column == column_ && column_ <= ScreenColumns) return;
   row_ = row;
   column_ = column;
-  appendMove(row, column);
+  if (!held_) appendMove(row, column);
 }
 
 void TerminalScreen::setCursorVisible(bool visible) {
-  append(visible ? "\x1b[?25h" : "\x1b[?25l");
+  cursorVisible_ = visible;
+  if (!held_) out_.append(visible ? ShowCursor : HideCursor);
 }
 
 void TerminalScreen::scrollUp() {
+  for (std::size_t row = 0; row + 1 < ScrollRows; ++row) cells_[row] = cells_[row + 1];
+  cells_[ScrollRows - 1] = blankRow();
+  if (held_) return;
   appendMove(ScrollRows, 1);
-  append(Index);
-  appendMove(row_, column_ <= ScreenColumns ? column_ : ScreenColumns);
+  out_.append(Index);
+  appendMove(row_, shownColumn());
 }
 
 void TerminalScreen::flush() {
-  std::size_t sent = 0;
-  while (sent < size_) {
-    const ssize_t written = ::write(fd_, buffer_.data() + sent, size_ - sent);
-    if (written > 0) {
-      sent += static_cast<std::size_t>(written);
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else if (written < 0 && errno == EAGAIN) {
-      // The screen's writes do not look for the stop signals: the restored
-      // screen must still reach the terminal after one.
-      waitReady(fd_, POLLOUT, NoDeadline, PollSlice, nullptr);
-    } else {
-      // The terminal has gone away; there is no one left to show anything to.
-      break;
-    }
-  }
-  size_ = 0;
+  out_.flush();
 }
 
 void TerminalScreen::bell() {
-  append("\a");
+  if (!held_) out_.append('\a');
 }
 
 void TerminalScreen::restore() {
   if (restored_) return;
   restored_ = true;
-  append(Restore);
-  // Resetting the scrolling region homes the cursor; it goes back to where
-  // the program left it.
-  appendMove(row_, column_ <= ScreenColumns ? column_ : ScreenColumns);
-  if (column_ != 1) append("\r\n");
-  flush();
+  out_.append(Restore);
+  if (held_) {
+    // The request to enlarge the terminal is on its first row.
+    out_.append("\x1b[2;1H");
+  } else {
+    // Resetting the scrolling region homes the cursor; it goes back to where
+    // the program left it.
+    appendMove(row_, shownColumn());
+    if (column_ != 1) out_.append("\r\n");
+  }
+  out_.flush();
 }
 
-void TerminalScreen::append(std::string_view text) {
-  if (size_ + text.size() > buffer_.size()) flush();
-  for (char c : text) buffer_[size_++] = c;
+void TerminalScreen::suspend() {
+  out_.discardUnsent();
+  out_.append(Restore);
+  const int lastRow = hasLastRow_ && !held_ ? ScreenRows : ScrollRows;
+  appendMove(lastRow, 1);
+  // Row 24 may hold text; the shell's lines then start below it.
+  if (lastRow == ScrollRows) out_.append("\r\n");
+  out_.flushBriefly();
 }
 
-void TerminalScreen::appendNumber(int value) {
-  std::array<char, 12> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  append(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+void TerminalScreen::redraw(std::optional<TerminalSize> size) {
+  if (restored_) return;
+  out_.discardUnsent();
+  if (size && !sizeProblem(*size).empty()) {
+    held_ = true;
+    std::string request = "Enlarge the terminal to " + std::to_string(MinimumColumns) + " x " +
+                          std::to_string(MinimumRows) + " or more (now " +
+                          std::to_string(size->columns) + " x " + std::to_string(size->rows) + ")";
+    if (request.size() >= static_cast<std::size_t>(size->columns)) {
+      request.resize(size->columns > 1 ? static_cast<std::size_t>(size->columns - 1) : 0);
+    }
+    out_.append("\x1b[r\x1b[?7l\x1b[?25l");
+    out_.append(ClearAll);
+    out_.append(request);
+    out_.flush();
+    return;
+  }
+  held_ = false;
+  if (size) hasLastRow_ = size->rows >= ScreenRows;
+  paint();
+  out_.flush();
+}
+
+void TerminalScreen::paint() {
+  out_.append(SetUp);
+  out_.append(ClearAll);
+  const int rows = hasLastRow_ ? ScreenRows : ScrollRows;
+  for (int row = 1; row <= rows; ++row) {
+    const auto& cells = cells_[static_cast<std::size_t>(row - 1)];
+    const std::string_view text(cells.data(), cells.size());
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string_view::npos) continue;
+    appendMove(row, 1);
+    out_.append(text.substr(0, end + 1));
+  }
+  appendMove(row_, shownColumn());
+  if (cursorVisible_) out_.append(ShowCursor);
 }
 
 void TerminalScreen::appendMove(int row, int column) {
-  append(Escape);
-  appendNumber(row);
-  append(";");
-  appendNumber(column);
-  append("H");
+  out_.append(Escape);
+  out_.appendNumber(row);
+  out_.append(';');
+  out_.appendNumber(column);
+  out_.append('H');
 }
 
 }  // namespace aimchart::platform

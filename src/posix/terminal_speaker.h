@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/speaker.h"
-#include "posix/terminal_screen.h"
+#include "posix/output_screen.h"
 
 namespace aimchart::platform {
 
@@ -10,13 +10,13 @@ namespace aimchart::platform {
 // sounds on its own, so there is never anything to wait for.
 class TerminalSpeaker final : public Speaker {
  public:
-  explicit TerminalSpeaker(TerminalScreen& screen) : screen_(screen) {}
+  explicit TerminalSpeaker(OutputScreen& screen) : screen_(screen) {}
 
   void startTone(double frequencyHz, double seconds) override;
   void waitUntilQuiet() override {}
 
  private:
-  TerminalScreen& screen_;
+  OutputScreen& screen_;
 };
 
 }  // namespace aimchart::platform

@@ -18,18 +18,19 @@ struct WaitResult {
 };
 
 // The one wait of the program: every wait for a key, for the printer, for the
-// spooler's ending and for the screen's own writes goes through here, so a
-// stop signal is looked for in one place.
+// spooler's ending and for the screen's own writes goes through here.
 //
-// Waits until `fd` is ready for `events` (POLLIN or POLLOUT), until `deadline`
-// or for one `slice`, whichever comes first; a deadline already passed makes it
-// look without waiting. With fd < 0 it is a plain pause. Then, when `signals`
-// is given, looks for a stop signal: once one has arrived, throws ProgramStop
-// with its status, whatever the descriptor did meanwhile.
-WaitResult waitReady(int fd, short events, WaitClock::time_point deadline,
-                     std::chrono::milliseconds slice, StopSignals* signals);
+// Waits until `fd` is ready for `events` (POLLIN or POLLOUT) or until
+// `deadline`; a deadline already passed makes it look without waiting. With
+// fd < 0 it waits for the deadline alone. When `signals` is given it watches
+// their descriptor too, so a signal acts the moment it arrives: once a stop
+// signal has arrived it throws ProgramStop with its status, whatever the
+// descriptor did meanwhile; after a job-control signal was acted on
+// (suspension, resize) it returns with nothing to report, so the caller
+// looks again at what it waits for.
+WaitResult waitReady(int fd, short events, WaitClock::time_point deadline, StopSignals* signals);
 
-// No deadline: the wait lasts one slice at most.
+// No deadline: only the descriptor or a signal ends the wait.
 inline constexpr WaitClock::time_point NoDeadline = WaitClock::time_point::max();
 
 }  // namespace aimchart::platform

@@ -141,6 +141,15 @@ void flushPrinter(TextIo& io) {
   offerPrinterBytes(io, PrinterFlushLocation);
 }
 
+void endPrinterChart(TextIo& io) {
+  flushPrinter(io);
+  // A spooler takes a while to print the chart; the screen shows the state
+  // the chart left meanwhile.
+  io.platform.screen.flush();
+  const platform::PrinterStatus status = io.platform.printer.endChart();
+  if (status != platform::PrinterStatus::Taken) raiseFault(codeOf(status), PrinterFinishLocation);
+}
+
 void finishPrinter(TextIo& io) {
   flushPrinter(io);
   // A spooler may take a while to finish; the screen shows its last state

@@ -69,8 +69,12 @@ void beep(TextIo& io);
 // Offers the buffered printer bytes to the port; a fault raises its code.
 void flushPrinter(TextIo& io);
 // At the normal end: hands over what is buffered and lets the destination
-// finish (a spooler command is waited for); a failure there raises its code,
-// since the chart did not reach the paper.
+// finish (a file is closed); a failure there raises its code, since the
+// chart did not reach the paper.
 void finishPrinter(TextIo& io);
+// When a chart is complete: hands over what is buffered and lets the
+// destination end the print job (a spooler command is waited for); a failure
+// there raises its code, since the chart did not reach the paper.
+void endPrinterChart(TextIo& io);
 
 }  // namespace aimchart

@@ -46,6 +46,8 @@ void queue(ProgramSession& session, const Stroke& stroke) {
     keyboard.press(platform::KeyBackspace);
   } else if (stroke == "<Escape>") {
     keyboard.press(platform::KeyEscape);
+  } else if (stroke == "<C-j>") {
+    keyboard.press(10);
   } else if (stroke == "<Left>") {
     keyboard.pressCursorLeft();
   } else if (stroke.size() > 1) {
@@ -94,6 +96,8 @@ class TerminalRun {
       : terminal_(options), rows_(options.rows) {}
 
   TmuxTerminal& terminal() { return terminal_; }
+  // What the terminal must show before stroke `index`.
+  TerminalState expectedAt(std::size_t index) const { return stateOf(session_.screenAt(index), rows_); }
   ProgramSession& session() { return session_; }
 
   // Runs the program in process with these strokes, so that its screens are
@@ -122,9 +126,11 @@ class TerminalRun {
     return true;
   }
 
-  void expectEnd(int status) {
+  void expectEnd(int status) { expectEnd(status, session_.screenNow()); }
+  // Ended with `status`, the terminal showing what `last` showed.
+  void expectEnd(int status, const test::ScreenShot& last) {
     EXPECT_EQ(terminal_.waitForExit(), status);
-    const TerminalState expected = endStateOf(session_.screenNow(), rows_);
+    const TerminalState expected = endStateOf(last, rows_);
     EXPECT_EQ(terminal_.waitFor(expected), expected);
     EXPECT_EQ(terminal_.file("before.stty"), terminal_.file("after.stty"));
   }
@@ -361,7 +367,10 @@ TEST_F(EndToEnd, CtrlCWhileWaitingForThePrinterCommand) {
       if (spooler > 0) kill(static_cast<pid_t>(spooler), SIGKILL);
     }
   } killSpoolerAtEnd{run.terminal()};
-  ASSERT_EQ(run.prepare(TypicalAnswers + strokesOf(" n")), 0);
+  // The chart is one print job: the program waits for the command before it
+  // asks for another copy, with the printer prompt still on the screen.
+  const std::vector<Stroke> strokes = TypicalAnswers + strokesOf(" ");
+  ASSERT_EQ(run.prepare(strokes), ExitEndOfInput);
   ASSERT_TRUE(run.play());
   TmuxTerminal& terminal = run.terminal();
   const std::string paper = run.session().paper();
@@ -375,11 +384,139 @@ TEST_F(EndToEnd, CtrlCWhileWaitingForThePrinterCommand) {
   // long before the printer time-out, and the command, which is the
   // printer, is left to finish.
   terminal.press("C-c");
-  run.expectEnd(128 + SIGINT);
+  run.expectEnd(128 + SIGINT, run.session().screenAt(strokes.size() - 1));
   const std::string spooler = terminal.file("spooler.pid");
   ASSERT_FALSE(spooler.empty());
   const pid_t pid = static_cast<pid_t>(std::stol(spooler));
   EXPECT_EQ(kill(pid, 0), 0) << "the printer command was stopped too";
+}
+
+TEST_F(EndToEnd, APrinterCommandThatFailsIsReportedBeforeAnotherCopyIsOffered) {
+  TmuxTerminal terminal(TmuxTerminal::Options()
+                            .printerAt("|echo run >> runs; cat > /dev/null; exit 1")
+                            .errorsTo("2> errors.txt"));
+  ASSERT_TRUE(terminal.start());
+  for (const Stroke& stroke : TypicalAnswers) {
+    ASSERT_TRUE(terminal.waitForText("?")) << terminal.state();
+    send(terminal, stroke);
+  }
+  ASSERT_TRUE(terminal.waitForText("hit any key to print")) << terminal.state();
+  terminal.type(" ");
+  // The chart's job fails; the report comes at once, and no copy is offered.
+  EXPECT_EQ(terminal.waitForExit(), 57);
+  bool reported = false;
+  for (const std::string& row : terminal.state().rows) {
+    EXPECT_EQ(row.find("another copy"), std::string::npos) << terminal.state();
+    if (row.find("Error 57  at pgm-ctr:") == 0) reported = true;
+  }
+  EXPECT_TRUE(reported) << terminal.state();
+  EXPECT_EQ(terminal.file("runs"), "run\n");
+  EXPECT_NE(terminal.file("errors.txt").find("the command ended with status 1\n"),
+            std::string::npos)
+      << terminal.file("errors.txt");
+}
+
+TEST_F(EndToEnd, EachCopyIsAPrintJobOfItsOwn) {
+  TerminalRun run(TmuxTerminal::Options().printerAt("|echo run >> runs; cat >> spooled.prn"));
+  ASSERT_EQ(run.prepare(TypicalAnswers + strokesOf(" y n")), 0);
+  ASSERT_TRUE(run.play());
+  run.expectEnd(0);
+  EXPECT_EQ(run.terminal().file("runs"), "run\nrun\n");
+  EXPECT_EQ(run.terminal().file("spooled.prn"), run.session().paper());
+}
+
+TEST_F(EndToEnd, SuspendedAndBroughtBackAsInLessAndVim) {
+  for (const char* how : {"Ctrl+Z", "kill -TSTP"}) {
+    SCOPED_TRACE(how);
+    TerminalRun run(TmuxTerminal::Options().withJobControl());
+    const std::vector<Stroke> strokes = TypicalAnswers + strokesOf(" n");
+    ASSERT_EQ(run.prepare(strokes), 0);
+    // Stopped halfway through the latitude, where the cursor shows.
+    const std::size_t stoppedAt = 13;
+    ASSERT_TRUE(run.play(0, stoppedAt));
+    TmuxTerminal& terminal = run.terminal();
+    const TerminalState before = run.expectedAt(stoppedAt);
+    ASSERT_EQ(terminal.waitFor(before), before);
+    if (std::string_view(how) == "Ctrl+Z") {
+      terminal.press("C-z");
+    } else {
+      const std::optional<pid_t> pid = terminal.programId();
+      ASSERT_TRUE(pid.has_value());
+      kill(*pid, SIGTSTP);
+    }
+    ASSERT_TRUE(terminal.waitUntilStopped()) << terminal.state();
+    // The shell has its terminal as it was.
+    EXPECT_EQ(terminal.file("stopped.stty"), terminal.file("before.stty"));
+    // The rest of the latitude typed while stopped, Enter included: the
+    // terminal keeps it (in the shell's line mode, which echoes it) for the
+    // program.
+    const std::size_t typedStopped = 17;
+    for (std::size_t i = stoppedAt; i < typedStopped; ++i) send(terminal, strokes[i]);
+    terminal.resumeJob();
+    // The program's screen comes back cell for cell, the keys typed meanwhile
+    // taken, and the dialogue goes on.
+    const TerminalState after = run.expectedAt(typedStopped);
+    EXPECT_EQ(terminal.waitFor(after), after);
+    ASSERT_TRUE(run.play(typedStopped));
+    run.expectEnd(0);
+    EXPECT_EQ(terminal.file("chart.prn"), run.session().paper());
+  }
+}
+
+TEST_F(EndToEnd, ResizedBelowTheScreenAndBack) {
+  TerminalRun run(TmuxTerminal::Options{});
+  const std::vector<Stroke> strokes = TypicalAnswers + strokesOf(" n");
+  ASSERT_EQ(run.prepare(strokes), 0);
+  const std::size_t shrunkAt = 12;
+  ASSERT_TRUE(run.play(0, shrunkAt));
+  TmuxTerminal& terminal = run.terminal();
+  ASSERT_EQ(terminal.waitFor(run.expectedAt(shrunkAt)), run.expectedAt(shrunkAt));
+  terminal.resize(70, 20);
+  ASSERT_TRUE(terminal.waitForText("Enlarge the terminal to 80 x 24 or more (now 70 x 20)"))
+      << terminal.state();
+  // Keys typed meanwhile are kept for when the screen shows again.
+  const std::size_t typedSmall = 17;
+  for (std::size_t i = shrunkAt; i < typedSmall; ++i) send(terminal, strokes[i]);
+  std::this_thread::sleep_for(100ms);
+  terminal.resize(80, 25);
+  EXPECT_EQ(terminal.waitFor(run.expectedAt(typedSmall)), run.expectedAt(typedSmall));
+  ASSERT_TRUE(run.play(typedSmall));
+  run.expectEnd(0);
+  EXPECT_EQ(terminal.file("chart.prn"), run.session().paper());
+}
+
+TEST_F(EndToEnd, CtrlCUnderTeeLeavesTheTerminalAsItWas) {
+  // After the program, a line longer than the terminal: it wraps only when
+  // line wrap is on again.
+  TmuxTerminal terminal(TmuxTerminal::Options()
+                            .pipedTo("| tee screen.log")
+                            .then("clear; printf '%0100d\\n' 0"));
+  ASSERT_TRUE(terminal.start());
+  ASSERT_TRUE(terminal.waitForText("Location Name?")) << terminal.state();
+  terminal.type("Home");
+  ASSERT_TRUE(terminal.waitForText("Location Name? Home")) << terminal.state();
+  terminal.press("C-c");
+  ASSERT_TRUE(terminal.waitForExit().has_value());
+  EXPECT_EQ(terminal.file("after.stty"), terminal.file("before.stty"));
+  ASSERT_TRUE(terminal.waitForText(std::string(80, '0'))) << terminal.state();
+  EXPECT_EQ(terminal.state().rows[1], std::string(20, '0')) << terminal.state();
+  // What went through the pipe is a plain transcript.
+  const std::string log = terminal.file("screen.log");
+  EXPECT_EQ(log.find('\x1b'), std::string::npos) << log;
+  EXPECT_NE(log.find("     Location Name? Home"), std::string::npos) << log;
+}
+
+TEST_F(EndToEnd, CtrlJAtAPromptChangesNothing) {
+  TerminalRun run(TmuxTerminal::Options{});
+  const std::vector<Stroke> strokes =
+      strokesOf("ab") + std::vector<Stroke>{"<C-j>"} + strokesOf("cd\r38,0,0\r85,30,0\r n");
+  ASSERT_EQ(run.prepare(strokes), 0);
+  EXPECT_EQ(run.session().records.station.locationName, "abcd");
+  // The screen after Ctrl+J is the screen before it.
+  EXPECT_EQ(run.expectedAt(2), run.expectedAt(3));
+  ASSERT_TRUE(run.play());
+  run.expectEnd(0);
+  EXPECT_EQ(run.terminal().file("chart.prn"), run.session().paper());
 }
 
 TEST_F(EndToEnd, KeysTypedAheadAreNotLost) {

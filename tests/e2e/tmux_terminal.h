@@ -141,6 +141,13 @@ class TmuxTerminal {
     std::string input;                   // standard input redirection, e.g. "< keys.txt"
     std::string errors;                  // standard error redirection, e.g. "2> errors.txt"
     std::string beforeProgram;           // shell commands run just before the program
+    std::string afterProgram;            // shell commands run once it has ended
+    std::string pipeTo;                  // its standard output piped on, e.g. "| tee log"
+    // The script runs with job control (bash, set -m): the program is a job
+    // of its own, and when it stops the script notes the terminal settings
+    // in stopped.stty, creates `stopped`, and waits for resumeJob() to bring
+    // it back to the foreground (fg).
+    bool jobControl = false;
 
     Options& size(int c, int r) {
       columns = c;
@@ -161,6 +168,18 @@ class TmuxTerminal {
     }
     Options& first(std::string commands) {
       beforeProgram = std::move(commands);
+      return *this;
+    }
+    Options& then(std::string commands) {
+      afterProgram = std::move(commands);
+      return *this;
+    }
+    Options& pipedTo(std::string pipeline) {
+      pipeTo = std::move(pipeline);
+      return *this;
+    }
+    Options& withJobControl() {
+      jobControl = true;
       return *this;
     }
   };
@@ -188,6 +207,7 @@ class TmuxTerminal {
   // Starts the pane; false when tmux would not start it.
   bool start() {
     std::string script = "cd " + shellQuoted(dir_.string()) + " || exit 1\n";
+    if (options_.jobControl) script += "set -m\n";
     // Ctrl+C reaches the whole foreground group; the script carries on.
     script += "trap : INT\n";
     script += "stty -g > before.stty\n";
@@ -201,15 +221,22 @@ class TmuxTerminal {
     for (const std::string& argument : options_.arguments) program += " " + shellQuoted(argument);
     // The program's process id is the shell's that execs it.
     script += "sh -c 'echo $$ > pid; exec \"$@\"' program " + program + " " + options_.input + " " +
-              options_.errors + "\n";
+              options_.errors + " " + options_.pipeTo + "\n";
     script += "status=$?\n";
+    if (options_.jobControl) {
+      // 148: stopped by SIGTSTP.
+      script += "if [ $status = 148 ]; then stty -g > stopped.stty; : > stopped\n";
+      script += "  while [ ! -e go ]; do sleep 0.01; done; fg > /dev/null; status=$?; fi\n";
+    }
     script += "stty -g > after.stty\n";
     script += "echo $status > status.part && mv status.part status\n";
+    script += options_.afterProgram + "\n";
     // Stays until the terminal goes away, without a word on the screen.
     script += "exec cat > /dev/null\n";
     const CommandResult started =
         tmux({"new-session", "-d", "-x", std::to_string(options_.columns), "-y",
-              std::to_string(options_.rows), "-s", "e2e", "/bin/sh", "-c", script});
+              std::to_string(options_.rows), "-s", "e2e",
+              options_.jobControl ? "/bin/bash" : "/bin/sh", "-c", script});
     started_ = started.status == 0;
     if (started_) tmux({"set-option", "-t", "e2e", "status", "off"});
     return started_;
@@ -219,6 +246,26 @@ class TmuxTerminal {
   // Escape, Left, F1, C-c, ...).
   void type(std::string_view text) { tmux({"send-keys", "-t", "e2e", "-l", std::string(text)}); }
   void press(std::string_view key) { tmux({"send-keys", "-t", "e2e", std::string(key)}); }
+
+  // The terminal takes a new size, as when its window is resized.
+  void resize(int columns, int rows) {
+    options_.columns = columns;
+    options_.rows = rows;
+    tmux({"resize-window", "-t", "e2e", "-x", std::to_string(columns), "-y",
+          std::to_string(rows)});
+  }
+
+  // With job control: whether the program has stopped (by the deadline),
+  // and bringing it back to the foreground.
+  bool waitUntilStopped() {
+    const auto deadline = std::chrono::steady_clock::now() + Deadline;
+    while (!std::filesystem::exists(dir_ / "stopped")) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(LookInterval);
+    }
+    return true;
+  }
+  void resumeJob() { std::ofstream(dir_ / "go").flush(); }
 
   TerminalState state() {
     TerminalState state;

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/program_stop.h"
@@ -113,8 +115,9 @@ TEST_F(DestinationPrinterTest, CommandGetsTheBytesOnItsInput) {
     page += std::string(80, static_cast<char>('A' + line % 26)) + "\r\n";
   EXPECT_EQ(send(printer, page).taken, page.size());
   EXPECT_EQ(send(printer, "\f").taken, 1u);
-  EXPECT_EQ(printer.finish(), PrinterStatus::Taken);
+  EXPECT_EQ(printer.endChart(), PrinterStatus::Taken);
   EXPECT_EQ(contentOf(paper), page + "\f");
+  EXPECT_EQ(printer.finish(), PrinterStatus::Taken);
 }
 
 TEST_F(DestinationPrinterTest, CommandThatStopsReadingIsAnInputOutputError) {
@@ -144,7 +147,7 @@ TEST_F(DestinationPrinterTest, CommandFailingAtTheEndFailsTheChart) {
        }) {
     DestinationPrinter printer(command(c.command), signals_);
     EXPECT_EQ(send(printer, "chart\r\n").status, PrinterStatus::Taken);
-    EXPECT_EQ(printer.finish(), PrinterStatus::IoError);
+    EXPECT_EQ(printer.endChart(), PrinterStatus::IoError);
     EXPECT_EQ(printer.faultReport(), "printer \"|" + c.command + "\": " + c.reason);
   }
 }
@@ -244,10 +247,111 @@ TEST_F(StuckDestination, OnTheWayOutNothingIsWaitedFor) {
 TEST_F(DestinationPrinterTest, CommandThatDoesNotEndTimesOut) {
   DestinationPrinter printer(command("cat > /dev/null; exec sleep 2"), signals_, 200ms);
   EXPECT_EQ(send(printer, "x").status, PrinterStatus::Taken);
-  EXPECT_EQ(printer.finish(), PrinterStatus::TimeOut);
+  EXPECT_EQ(printer.endChart(), PrinterStatus::TimeOut);
   EXPECT_EQ(printer.faultReport(),
             "printer \"|cat > /dev/null; exec sleep 2\": the command did not end within 200 "
             "milliseconds");
+  EXPECT_EQ(printer.finish(), PrinterStatus::TimeOut);
+}
+
+TEST_F(DestinationPrinterTest, EachChartIsAPrintJobOfItsOwn) {
+  const std::string paper = path("spooled.prn");
+  const std::string runs = path("runs");
+  DestinationPrinter printer(
+      command("echo run >> '" + runs + "'; cat >> '" + paper + "'; echo done >> '" + runs + "'"),
+      signals_);
+  for (const std::string chart : {"first chart\r\n", "second chart\r\n"}) {
+    EXPECT_EQ(send(printer, chart).status, PrinterStatus::Taken);
+    // The job has ended, and how, before the program goes on.
+    EXPECT_EQ(printer.endChart(), PrinterStatus::Taken);
+  }
+  EXPECT_EQ(printer.finish(), PrinterStatus::Taken);
+  EXPECT_EQ(contentOf(runs), "run\ndone\nrun\ndone\n");
+  EXPECT_EQ(contentOf(paper), "first chart\r\nsecond chart\r\n");
+}
+
+TEST_F(DestinationPrinterTest, AFailingJobIsKnownWhenTheChartEnds) {
+  const std::string runs = path("runs");
+  DestinationPrinter printer(
+      command("echo run >> '" + runs + "'; cat > /dev/null; echo 'lp: no such printer' >&2; exit 1"),
+      signals_);
+  EXPECT_EQ(send(printer, "chart\r\n").status, PrinterStatus::Taken);
+  EXPECT_EQ(printer.endChart(), PrinterStatus::IoError);
+  EXPECT_NE(printer.faultReport().find(": the command ended with status 1 (lp: no such printer)"),
+            std::string::npos)
+      << printer.faultReport();
+  // No second job after a failed one.
+  EXPECT_EQ(send(printer, "chart\r\n").status, PrinterStatus::IoError);
+  EXPECT_EQ(contentOf(runs), "run\n");
+}
+
+TEST_F(DestinationPrinterTest, TheCommandInheritsOnlyTheStandardDescriptors) {
+  // A descriptor the program holds without close-on-exec, as one it was
+  // started with would be.
+  const int held = open("/dev/null", O_RDONLY);
+  ASSERT_GT(held, STDERR_FILENO);
+  const std::string seen = path("descriptors");
+  // The chart is read first, so the pipe cannot break; ls itself opens the
+  // folder it lists, and nothing else.
+  DestinationPrinter printer(
+      command("cat > /dev/null; exec ls -l /proc/self/fd > '" + seen + "'"), signals_);
+  EXPECT_EQ(send(printer, "x").status, PrinterStatus::Taken);
+  EXPECT_EQ(printer.endChart(), PrinterStatus::Taken);
+  close(held);
+  std::istringstream listing(contentOf(seen));
+  std::string line;
+  std::vector<std::string> others;
+  while (std::getline(listing, line)) {
+    const std::size_t arrow = line.find(" -> ");
+    if (arrow == std::string::npos) continue;
+    const std::size_t number = line.rfind(' ', arrow - 1) + 1;
+    const int fd = std::atoi(line.c_str() + number);
+    if (fd > STDERR_FILENO && line.find("/fd", arrow) == std::string::npos) others.push_back(line);
+  }
+  EXPECT_TRUE(others.empty()) << contentOf(seen);
+}
+
+// Whether a process still runs (a zombie waiting for its parent does not).
+bool running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const std::size_t state = line.rfind(')');
+  return state != std::string::npos && state + 2 < line.size() && line[state + 2] != 'Z';
+}
+
+TEST_F(DestinationPrinterTest, AHangingCommandIsEndedWithEverythingItStarted) {
+  struct Case {
+    const char* what;
+    std::string command;
+    std::string chart;
+  };
+  const std::string pidFile = path("child.pid");
+  // More than a pipe holds, for a command that reads nothing.
+  const std::string big(1 << 20, 'x');
+  for (const Case& c : {
+           Case{"does not end after its input closed",
+                "sleep 1000 & echo $! > '" + pidFile + "'; cat > /dev/null; wait", "chart"},
+           Case{"ignores SIGTERM", "trap '' TERM; sleep 1000 & echo $! > '" + pidFile +
+                                       "'; cat > /dev/null; wait", "chart"},
+           Case{"takes no byte", "sleep 1000 & echo $! > '" + pidFile + "'; wait", big},
+       }) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(pidFile);
+    DestinationPrinter printer(command(c.command), signals_, 200ms);
+    const PrinterWriteResult written = send(printer, c.chart);
+    const PrinterStatus status =
+        written.status == PrinterStatus::Taken ? printer.endChart() : written.status;
+    EXPECT_EQ(status, PrinterStatus::TimeOut) << printer.faultReport();
+    const pid_t child = static_cast<pid_t>(std::atol(contentOf(pidFile).c_str()));
+    ASSERT_GT(child, 0);
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (running(child) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_FALSE(running(child)) << "a process of the command was left behind";
+    if (running(child)) kill(child, SIGKILL);
+  }
 }
 
 }  // namespace

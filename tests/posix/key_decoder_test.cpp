@@ -72,9 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DecodeCase{"printable characters", "a Z~", {"97", "32", "90", "126"}},
         DecodeCase{"Enter from carriage return", "\r", {"13"}},
-        DecodeCase{"Enter from line feed typed ahead in line mode", "\n", {"13"}},
+        // Ctrl+J is no Enter at a terminal; the line editor takes no control code.
+        DecodeCase{"line feed typed in raw mode is the character 10", "ab\ncd",
+                   {"97", "98", "10", "99", "100"}},
         DecodeCase{"one Enter from a carriage return and line feed", "\r\n", {"13"}},
-        DecodeCase{"two Enters from two line feeds", "\n\n", {"13", "13"}},
+        DecodeCase{"two line feeds are two characters 10", "\n\n", {"10", "10"}},
         DecodeCase{"Backspace sent as delete", "\x7f", {"8"}},
         DecodeCase{"Backspace sent as backspace", "\b", {"8"}},
         DecodeCase{"control and high bytes as their codes",
@@ -113,6 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"empty lines", "\n\r\n\r", {"13", "13", "13"}},
         DecodeCase{"escape and sequence bytes taken one by one", "\x1b[D", {"27", "91", "68"}},
         DecodeCase{"delete and high bytes as they are", "\x7f\xe9", {"127", "233"}}));
+
+TEST(KeyDecoder, LineFeedsTypedWhileTheTerminalEditedLinesAreEnter) {
+  // Typed before raw mode, Enter arrived as a line feed; the first five
+  // bytes are those, the rest come in raw mode.
+  KeyDecoder decoder(KeySource::Terminal);
+  decoder.lineModeBytes(5);
+  std::vector<std::string> keys;
+  for (const char byte : std::string_view("ab\nc\nd\n")) {
+    const DecodedKeys decoded = decoder.feed(static_cast<unsigned char>(byte));
+    for (int i = 0; i < decoded.count; ++i) keys.push_back(describe(decoded.keys[i]));
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"97", "98", "13", "99", "13", "100", "10"}));
+}
 
 }  // namespace
 }  // namespace aimchart::platform

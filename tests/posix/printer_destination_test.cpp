@@ -27,5 +27,25 @@ TEST(PrinterDestination, FromTheVariable) {
   }
 }
 
+TEST(PrinterDestination, NameInTheReportIsOneReadableLine) {
+  struct Case {
+    std::string name;
+    std::string shown;
+  };
+  const std::string start(150, 'a');
+  const std::string end(150, 'z');
+  for (const Case& c : {
+           Case{"/dev/usb/lp0", "/dev/usb/lp0"},
+           Case{"|lp\n-o raw\t\r", "|lp\\n-o raw\\t\\r"},
+           Case{"a\x1b[2Jb\x7f\\", "a\\x1b[2Jb\\x7f\\\\"},
+           Case{std::string(200, 'p'), std::string(200, 'p')},
+           Case{start + end, std::string(98, 'a') + "..." + std::string(99, 'z')},
+       }) {
+    const std::string shown = reportedName(c.name);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_LE(shown.size(), ReportedNameLength);
+  }
+}
+
 }  // namespace
 }  // namespace aimchart::platform

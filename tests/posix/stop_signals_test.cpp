@@ -23,7 +23,13 @@ TEST(StopSignals, EachStopSignalGivesItsExitStatus) {
     int number;
     int status;
   };
-  for (const Case& c : {Case{SIGINT, 130}, Case{SIGTERM, 143}, Case{SIGHUP, 129}}) {
+  // Every signal whose default would end the program ends it through the
+  // normal path, with 128 plus its number.
+  for (const Case& c : {Case{SIGINT, 130}, Case{SIGTERM, 143}, Case{SIGHUP, 129},
+                        Case{SIGQUIT, 131}, Case{SIGUSR1, 138}, Case{SIGUSR2, 140},
+                        Case{SIGALRM, 142}, Case{SIGVTALRM, 154}, Case{SIGPROF, 155},
+                        Case{SIGIO, 157}, Case{SIGPWR, 158}, Case{SIGXCPU, 152},
+                        Case{SIGXFSZ, 153}}) {
     StopSignals signals;
     EXPECT_EQ(signals.stopStatus(), std::nullopt);
     raise(c.number);
@@ -45,6 +51,18 @@ TEST(StopSignals, FirstStopStaysAndIsThrown) {
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.exitStatus, *first);
   }
+}
+
+TEST(StopSignals, TheFirstStopReceivedDecidesWhateverComesAfter) {
+  StopSignals signals;
+  raise(SIGTERM);
+  EXPECT_EQ(signals.stopStatus(), 128 + SIGTERM);
+  // A signal with a lower number, sent later, changes nothing.
+  raise(SIGHUP);
+  raise(SIGINT);
+  EXPECT_EQ(signals.stopStatus(), 128 + SIGTERM);
+  signals.takeArrived();
+  EXPECT_EQ(signals.stopStatus(), 128 + SIGTERM);
 }
 
 TEST(StopSignals, MaskAndBrokenPipeHandlingRestoredWithoutDelivering) {

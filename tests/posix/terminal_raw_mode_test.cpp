@@ -31,7 +31,7 @@ std::string readAvailable(int fd) {
   return bytes;
 }
 
-TEST(TerminalRawMode, KeysOneByOneWithoutEchoCtrlCStillStops) {
+TEST(TerminalRawMode, KeysOneByOneWithoutEchoCtrlCAndCtrlZStillSignal) {
   termios cooked{};
   cfmakeraw(&cooked);
   cooked.c_iflag |= ICRNL | IXON;
@@ -39,11 +39,13 @@ TEST(TerminalRawMode, KeysOneByOneWithoutEchoCtrlCStillStops) {
   const termios raw = rawSettings(cooked);
   EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | IEXTEN), 0u);
   EXPECT_NE(raw.c_lflag & ISIG, 0u);
+  // Keys typed ahead of Ctrl+Z are still there when the program goes on.
+  EXPECT_NE(raw.c_lflag & NOFLSH, 0u);
   EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);
   EXPECT_EQ(raw.c_cc[VMIN], 1);
   EXPECT_EQ(raw.c_cc[VINTR], cooked.c_cc[VINTR]);
   EXPECT_EQ(raw.c_cc[VQUIT], static_cast<cc_t>(_POSIX_VDISABLE));
-  EXPECT_EQ(raw.c_cc[VSUSP], static_cast<cc_t>(_POSIX_VDISABLE));
+  EXPECT_EQ(raw.c_cc[VSUSP], cooked.c_cc[VSUSP]);
 }
 
 TEST(TerminalRawMode, KeysTypedAheadSurviveAndSettingsComeBack) {

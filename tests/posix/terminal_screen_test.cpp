@@ -165,3 +165,57 @@ TEST(TerminalScreen, OutputBeyondTheBufferArrivesInOrder) {
 
 }  // namespace
 }  // namespace aimchart::platform
+
+namespace aimchart::platform {
+namespace {
+
+TEST(TerminalScreen, SuspensionGivesTheTerminalBackAndTheRedrawRepaintsThePicture) {
+  ScreenOutput output;
+  TerminalScreen screen(output.fd(), 25);
+  screen.clear();
+  screen.moveCursor(12, 6);
+  for (char c : std::string("Name? ab")) screen.putChar(c);
+  screen.setCursorVisible(true);
+  screen.moveCursor(24, 1);
+  screen.putChar('z');
+  screen.scrollUp();
+  screen.moveCursor(11, 14);
+  screen.flush();
+  output.written();
+
+  screen.suspend();
+  EXPECT_EQ(output.written(), std::string(RestoreSequence) + "\x1b[25;1H");
+  screen.redraw(TerminalSize{80, 25});
+  // Set up again, cleared, each row with text, then the cursor as it was.
+  EXPECT_EQ(output.written(), std::string(SetUpSequence) +
+                                  "\x1b[H\x1b[2J\x1b[11;1H     Name? ab\x1b[23;1Hz\x1b[11;14H\x1b[?25h");
+  EXPECT_EQ(screen.cell(11, 6), 'N');
+  EXPECT_EQ(screen.cell(24, 1), ' ');
+}
+
+TEST(TerminalScreen, TooSmallATerminalIsAskedToGrowAndTheScreenHeldMeanwhile) {
+  ScreenOutput output;
+  TerminalScreen screen(output.fd(), 25);
+  screen.moveCursor(3, 1);
+  screen.putChar('a');
+  screen.flush();
+  output.written();
+
+  screen.redraw(TerminalSize{60, 20});
+  EXPECT_TRUE(screen.held());
+  const std::string request = output.written();
+  EXPECT_NE(request.find("Enlarge the terminal to 80 x 24 or more (now 60 x 20)"),
+            std::string::npos)
+      << request;
+  // Held: the picture changes, the terminal gets nothing.
+  screen.putChar('b');
+  screen.flush();
+  EXPECT_EQ(output.written(), "");
+  screen.redraw(TerminalSize{80, 24});
+  EXPECT_FALSE(screen.held());
+  EXPECT_EQ(output.written(),
+            std::string(SetUpSequence) + "\x1b[H\x1b[2J\x1b[3;1Hab\x1b[3;3H");
+}
+
+}  // namespace
+}  // namespace aimchart::platform

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
+#include <thread>
 
 #include "core/program_stop.h"
 #include "posix/stop_signals.h"
@@ -24,31 +26,25 @@ struct Pipe {
   int ends[2] = {-1, -1};
 };
 
-TEST(WaitReady, ReportsReadinessAndWaitsNoLongerThanTheDeadlineOrTheSlice) {
+TEST(WaitReady, ReportsReadinessAndWaitsNoLongerThanTheDeadline) {
   Pipe pipe;
   const char byte = 'k';
   EXPECT_EQ(write(pipe.ends[1], &byte, 1), 1);
-  const WaitResult readable = waitReady(pipe.ends[0], POLLIN, NoDeadline, 5s, nullptr);
+  const WaitResult readable = waitReady(pipe.ends[0], POLLIN, NoDeadline, nullptr);
   EXPECT_EQ(readable.polled, 1);
   EXPECT_NE(readable.revents & POLLIN, 0);
 
-  struct Case {
-    const char* what;
-    WaitClock::duration deadlineIn;
-    std::chrono::milliseconds slice;
-  };
-  const Case cases[] = {
-      {"deadline passed", -1s, 5s},
-      {"deadline before the slice ends", 30ms, 5s},
-      {"slice before the deadline", 5s, 30ms},
-  };
   char drained = 0;
   EXPECT_EQ(read(pipe.ends[0], &drained, 1), 1);
-  for (const Case& c : cases) {
-    const auto start = WaitClock::now();
-    const WaitResult none = waitReady(pipe.ends[0], POLLIN, start + c.deadlineIn, c.slice, nullptr);
-    EXPECT_EQ(none.polled, 0) << c.what;
-    EXPECT_LT(WaitClock::now() - start, 2s) << c.what;
+  StopSignals signals;
+  for (const WaitClock::duration deadlineIn : {WaitClock::duration(-1s), WaitClock::duration(30ms)}) {
+    for (StopSignals* watched : {static_cast<StopSignals*>(nullptr), &signals}) {
+      const auto start = WaitClock::now();
+      const WaitResult none = waitReady(pipe.ends[0], POLLIN, start + deadlineIn, watched);
+      EXPECT_EQ(none.polled, 0);
+      EXPECT_GE(WaitClock::now() - start, deadlineIn);
+      EXPECT_LT(WaitClock::now() - start, 2s);
+    }
   }
 }
 
@@ -57,16 +53,68 @@ TEST(WaitReady, StopSignalIsThrownEvenWhenTheDescriptorIsReady) {
   Pipe pipe;
   const char byte = 'k';
   EXPECT_EQ(write(pipe.ends[1], &byte, 1), 1);
-  EXPECT_NO_THROW(waitReady(pipe.ends[0], POLLIN, NoDeadline, 5s, &signals));
+  EXPECT_NO_THROW(waitReady(pipe.ends[0], POLLIN, NoDeadline, &signals));
   raise(SIGTERM);
   try {
-    waitReady(pipe.ends[0], POLLIN, NoDeadline, 5s, &signals);
+    waitReady(pipe.ends[0], POLLIN, NoDeadline, &signals);
     ADD_FAILURE() << "no stop thrown";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.exitStatus, 128 + SIGTERM);
   }
   // A pause (no descriptor) looks for it too.
-  EXPECT_THROW(waitReady(-1, 0, NoDeadline, 1ms, &signals), ProgramStop);
+  EXPECT_THROW(waitReady(-1, 0, NoDeadline, &signals), ProgramStop);
+}
+
+TEST(WaitReady, AStopEndsAWaitWithoutDeadlineTheMomentItArrives) {
+  // Nothing ever comes on the pipe; only the signal, sent from elsewhere
+  // while the wait is under way, can end the wait.
+  for (const int number : {SIGTERM, SIGQUIT, SIGUSR1, SIGXFSZ}) {
+    StopSignals signals;
+    Pipe pipe;
+    std::thread sender([number] {
+      std::this_thread::sleep_for(50ms);
+      kill(getpid(), number);
+    });
+    const auto start = WaitClock::now();
+    try {
+      waitReady(pipe.ends[0], POLLIN, NoDeadline, &signals);
+      ADD_FAILURE() << "no stop thrown";
+    } catch (const ProgramStop& stop) {
+      EXPECT_EQ(stop.exitStatus, 128 + number);
+    }
+    EXPECT_LT(WaitClock::now() - start, 5s);
+    sender.join();
+  }
+}
+
+// Records what the signals asked of the terminal.
+class RecordingJob final : public JobControl {
+ public:
+  void suspend() override { events += "suspend "; }
+  void resume() override { events += "resume "; }
+  void resized() override { events += "resized "; }
+  bool inputHeld() const override { return false; }
+  std::string events;
+};
+
+TEST(WaitReady, JobControlSignalsActThroughTheTerminalAndEndTheWait) {
+  struct Case {
+    int number;
+    const char* events;
+  };
+  for (const Case& c : {Case{SIGTSTP, "suspend stop 20 resume "}, Case{SIGCONT, "resume "},
+                        Case{SIGWINCH, "resized "}}) {
+    StopSignals signals;
+    RecordingJob job;
+    signals.attach(&job);
+    signals.setStopAction([&job](int number) { job.events += "stop " + std::to_string(number) + " "; });
+    Pipe pipe;
+    raise(c.number);
+    const WaitResult result = waitReady(pipe.ends[0], POLLIN, NoDeadline, &signals);
+    EXPECT_EQ(result.polled, 0) << c.number;
+    EXPECT_EQ(job.events, c.events) << c.number;
+    EXPECT_FALSE(signals.stopSeen());
+  }
 }
 
 }  // namespace

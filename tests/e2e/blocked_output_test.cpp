@@ -1,0 +1,61 @@
+// The built program with its screen output blocked: a terminal nobody reads,
+// a pipe nobody empties. A stop signal must still end it at once.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/program_process.h"
+#include "posix/pseudo_terminal.h"
+
+namespace aimchart::e2e {
+namespace {
+
+TEST(BlockedScreenOutput, SigtermEndsTheProgramWithinATenthOfASecond) {
+  const std::string printer = "/dev/null";
+  for (const bool onTerminal : {true, false}) {
+    SCOPED_TRACE(onTerminal ? "a terminal nobody reads" : "a full pipe");
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.ready());
+    pty.resize(80, 25);
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    int output = pipeEnds[1];
+    if (onTerminal) {
+      output = pty.terminal;
+      const int filler = open(ptsname(pty.emulator), O_WRONLY | O_NONBLOCK | O_NOCTTY);
+      ASSERT_GE(filler, 0);
+      fill(filler);
+      close(filler);
+    } else {
+      fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);
+      fill(pipeEnds[1]);
+      fcntl(pipeEnds[1], F_SETFL, 0);
+    }
+    const pid_t pid = start(pty.terminal, output, printer);
+    ASSERT_GT(pid, 0);
+    // Time to draw its first screen, which the output does not take.
+    std::this_thread::sleep_for(300ms);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended on its own";
+    const auto sent = std::chrono::steady_clock::now();
+    kill(pid, SIGTERM);
+    const Ending ending = endingOf(pid, sent);
+    EXPECT_EQ(ending.status, 128 + SIGTERM);
+    EXPECT_LT(ending.after, 100ms);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+  }
+}
+
+}  // namespace
+}  // namespace aimchart::e2e
