@@ -27,9 +27,9 @@
 #include "dialogue/program_flow.h"
 #include "dialogue/program_records.h"
 #include "posix/destination_printer.h"
+#include "posix/nonblocking_output.h"
 #include "posix/printer_destination.h"
 #include "posix/stop_signals.h"
-#include "posix/nonblocking_output.h"
 #include "posix/terminal_job.h"
 #include "posix/terminal_keyboard.h"
 #include "posix/terminal_screen.h"
@@ -104,7 +104,8 @@ int runOnTerminal(StopSignals& signals, const satellites::ChartCatalogueChoice& 
   TerminalKeyboard keyboard(STDIN_FILENO, signals);
   std::unique_ptr<OutputScreen> screen;
   if (drawn) {
-    screen = std::make_unique<TerminalScreen>(output.fd(), size ? size->rows : ScreenRows, &signals);
+    screen =
+        std::make_unique<TerminalScreen>(output.fd(), size ? size->rows : ScreenRows, &signals);
   } else {
     screen = std::make_unique<TranscriptScreen>(output.fd(), &signals);
   }
@@ -152,17 +153,21 @@ int runOnTerminal(StopSignals& signals, const satellites::ChartCatalogueChoice& 
 class DestinationChartPrinter final : public commands::ChartPrinter {
  public:
   explicit DestinationChartPrinter(PrinterDestination destination)
-      : printer_(std::move(destination), signals_) {}
+      : command_(destination.kind == PrinterDestination::Kind::Command),
+        printer_(std::move(destination), signals_) {}
 
   PrinterWriteResult write(std::string_view bytes) override {
     return printer_.write(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   }
+  PrinterStatus endChart() override { return printer_.endChart(); }
+  [[nodiscard]] bool jobPerChart() const override { return command_; }
   PrinterStatus finish() override { return printer_.finish(); }
   [[nodiscard]] std::string faultReport() const override { return printer_.faultReport(); }
   void throwIfStopped() override { signals_.throwIfStopped(); }
 
  private:
   StopSignals signals_;  // first: the printer waits on it
+  bool command_;
   DestinationPrinter printer_;
 };
 

@@ -65,6 +65,10 @@ class ChartPaper {
     taken = result.taken;
     return statusOf(result.status);
   }
+  // The end of one chart: a print job of its own where the printer takes
+  // them so.
+  int endChart() { return printer_ == nullptr ? ExitNormal : statusOf(printer_->endChart()); }
+  [[nodiscard]] bool jobPerChart() const { return printer_ != nullptr && printer_->jobPerChart(); }
   int finish() {
     if (printer_ == nullptr) {
       context_.standardOutput.finish();
@@ -124,7 +128,8 @@ int runOneChart(const ChartOptions& options, const ChartSatellites& satellites,
     ChartPaper paper(options, context);
     for (int copy = 0; copy < options.copies; ++copy) {
       std::size_t taken = 0;
-      const int status = paper.send(chart, taken);
+      int status = paper.send(chart, taken);
+      if (status == ExitNormal) status = paper.endChart();
       if (status != ExitNormal) {
         sayOnStandardError(context, paper.faultReport() +
                                         "; copies complete on the paper: " + std::to_string(copy));
@@ -146,7 +151,8 @@ struct ChartItem {
   bool isRow = false;
   bool refused = false;  // a problem that refuses a row or the file
   bool printed = false;
-  std::size_t end = 0;  // where the row's charts end in the chunk's bytes
+  std::size_t begin = 0;  // where the row's charts start and end in the chunk's bytes
+  std::size_t end = 0;
 };
 
 struct ChartChunk {
@@ -249,7 +255,7 @@ class SitesChartRun {
     for (std::size_t i = 0; i < chunk.count; ++i) {
       ChartItem& item = chunk.items[i];
       item.printed = false;
-      item.end = chunk.bytes.size();
+      item.begin = item.end = chunk.bytes.size();
       if (!item.isRow) continue;
       const StationEntryResult result =
           acceptStation({item.row.name, item.row.latitude, item.row.longitude},
@@ -283,15 +289,31 @@ class SitesChartRun {
       if (!item.message.empty()) say(item.message);
       if ((item.isRow && !item.printed) || item.refused) ++rejected_;
     }
-    std::size_t taken = 0;
-    const int status = chunk.bytes.empty() ? ExitNormal : paper.send(chunk.bytes, taken);
-    for (std::size_t i = 0; i < chunk.count; ++i) {
-      const ChartItem& item = chunk.items[i];
-      if (!item.printed) continue;
-      if (status != ExitNormal && item.end > taken) break;
-      ++printed_;
-      lastName_ = item.row.name;
-      lastLine_ = item.row.line;
+    int status = ExitNormal;
+    if (paper.jobPerChart()) {
+      // Each copy of each chart a print job of its own, as in the dialogue.
+      for (std::size_t i = 0; i < chunk.count && status == ExitNormal; ++i) {
+        const ChartItem& item = chunk.items[i];
+        if (!item.printed) continue;
+        const std::size_t size =
+            (item.end - item.begin) / static_cast<std::size_t>(options_.copies);
+        for (int copy = 0; copy < options_.copies && status == ExitNormal; ++copy) {
+          std::size_t taken = 0;
+          status = paper.send(std::string_view(chunk.bytes).substr(item.begin + copy * size, size),
+                              taken);
+          if (status == ExitNormal) status = paper.endChart();
+        }
+        if (status == ExitNormal) completed(item);
+      }
+    } else {
+      std::size_t taken = 0;
+      status = chunk.bytes.empty() ? ExitNormal : paper.send(chunk.bytes, taken);
+      for (std::size_t i = 0; i < chunk.count; ++i) {
+        const ChartItem& item = chunk.items[i];
+        if (!item.printed) continue;
+        if (status != ExitNormal && item.end > taken) break;
+        completed(item);
+      }
     }
     rows_ += chunk.count;
     progress_.update(rows_);
@@ -300,6 +322,13 @@ class SitesChartRun {
       say(paper.faultReport() + lastComplete());
       throw PrinterFault{};
     }
+  }
+
+  // A row whose charts are all on the paper.
+  void completed(const ChartItem& item) {
+    ++printed_;
+    lastName_ = item.row.name;
+    lastLine_ = item.row.line;
   }
 
   const ChartOptions& options_;

@@ -17,6 +17,12 @@ class ChartPrinter {
   virtual ~ChartPrinter() = default;
   // Offers the bytes; the answer says how many reached the paper.
   virtual platform::PrinterWriteResult write(std::string_view bytes) = 0;
+  // After each chart when the destination takes one print job per chart
+  // (a spooler command: its input ends and it is waited for).
+  virtual platform::PrinterStatus endChart() { return platform::PrinterStatus::Taken; }
+  // Whether charts go as print jobs of their own; otherwise the bytes of
+  // many charts may go in one block.
+  [[nodiscard]] virtual bool jobPerChart() const { return false; }
   // At the end of the run: lets the destination finish.
   virtual platform::PrinterStatus finish() = 0;
   // One line naming the destination and the reason of the fault answered.

@@ -154,6 +154,25 @@ TEST(ChartCommand, AnyNumberOfJobsGivesTheSameBytes) {
   }
 }
 
+TEST(ChartCommand, EachChartIsAPrintJobWhereThePrinterTakesThemSo) {
+  const std::string chart = dialogueChart("A", "38", "85");
+  CommandRun run;
+  run.files["sites.csv"] = "name,latitude,longitude\nA,38,85\nB,91,85\nA,38,85\n";
+  run.jobPerChart = true;
+  run.run({"chart", "--sites", "sites.csv", "--copies", "2", "--jobs", "2"});
+  EXPECT_EQ(run.status, ExitDataError);
+  EXPECT_TRUE(run.paper == chart + chart + chart + chart);
+  EXPECT_EQ(run.jobEnds, (std::vector<std::size_t>{chart.size(), 2 * chart.size(), 3 * chart.size(),
+                                                   4 * chart.size()}));
+  run.run({"chart", "--name", "A", "--lat", "38", "--lon", "85", "--copies", "3"});
+  EXPECT_EQ(run.jobEnds.size(), 3u);
+  // A printer that takes a stream gets the charts in blocks, with no job ends.
+  run.jobPerChart = false;
+  run.run({"chart", "--sites", "sites.csv"});
+  EXPECT_TRUE(run.paper == chart + chart);
+  EXPECT_TRUE(run.jobEnds.empty());
+}
+
 TEST(ChartCommand, APrinterFaultEndsTheRunNamingTheLastCompleteChart) {
   const std::string chart = dialogueChart("A", "38", "85");
   CommandRun run;

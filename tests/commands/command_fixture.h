@@ -17,8 +17,9 @@ namespace aimchart::commands::test {
 // A printer on paper in memory that runs out after `capacity` bytes.
 class PaperPrinter final : public ChartPrinter {
  public:
-  PaperPrinter(std::string& paper, std::optional<std::size_t> capacity)
-      : paper_(paper), capacity_(capacity) {}
+  PaperPrinter(std::string& paper, std::optional<std::size_t> capacity, bool jobs,
+               std::vector<std::size_t>& jobEnds)
+      : paper_(paper), capacity_(capacity), jobs_(jobs), jobEnds_(jobEnds) {}
   platform::PrinterWriteResult write(std::string_view bytes) override {
     if (capacity_ && paper_.size() + bytes.size() > *capacity_) {
       const std::size_t room = *capacity_ - std::min(*capacity_, paper_.size());
@@ -28,12 +29,19 @@ class PaperPrinter final : public ChartPrinter {
     paper_.append(bytes);
     return {bytes.size(), platform::PrinterStatus::Taken};
   }
+  platform::PrinterStatus endChart() override {
+    jobEnds_.push_back(paper_.size());
+    return platform::PrinterStatus::Taken;
+  }
+  [[nodiscard]] bool jobPerChart() const override { return jobs_; }
   platform::PrinterStatus finish() override { return platform::PrinterStatus::Taken; }
   std::string faultReport() const override { return "printer \"memory\": No space left on device"; }
 
  private:
   std::string& paper_;
   std::optional<std::size_t> capacity_;
+  bool jobs_;
+  std::vector<std::size_t>& jobEnds_;
 };
 
 // The whole command line run in-process: files from memory, the printer on
@@ -41,6 +49,8 @@ class PaperPrinter final : public ChartPrinter {
 struct CommandRun {
   std::map<std::string, std::string> files;
   std::optional<std::size_t> paperCapacity;
+  bool jobPerChart = false;                      // the printer takes one print job per chart
+  std::vector<std::size_t> jobEnds;              // the paper's length at each chart's end
   std::vector<std::string> printerDestinations;  // the --printer value of each opening
 
   int status = -1;
@@ -55,6 +65,7 @@ struct CommandRun {
     MemoryOutput standardOutput;
     MemoryOutput standardError;
     paper.clear();
+    jobEnds.clear();
     CommandContext context{
         standardOutput,
         standardError,
@@ -62,7 +73,7 @@ struct CommandRun {
         [](std::string_view) { return std::nullopt; },
         [this](const std::optional<std::string>& destination) -> std::unique_ptr<ChartPrinter> {
           printerDestinations.push_back(destination.value_or("(unset)"));
-          return std::make_unique<PaperPrinter>(paper, paperCapacity);
+          return std::make_unique<PaperPrinter>(paper, paperCapacity, jobPerChart, jobEnds);
         },
         [this](const std::string& name) -> std::unique_ptr<std::istream> {
           const auto found = files.find(name);
