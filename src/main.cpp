@@ -14,7 +14,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "commands/chart_printer.h"
 #include "commands/command_context.h"
 #include "commands/command_program.h"
 #include "commands/descriptor_output.h"
@@ -25,9 +27,9 @@
 #include "dialogue/program_flow.h"
 #include "dialogue/program_records.h"
 #include "posix/destination_printer.h"
+#include "posix/nonblocking_output.h"
 #include "posix/printer_destination.h"
 #include "posix/stop_signals.h"
-#include "posix/nonblocking_output.h"
 #include "posix/terminal_job.h"
 #include "posix/terminal_keyboard.h"
 #include "posix/terminal_screen.h"
@@ -102,7 +104,8 @@ int runOnTerminal(StopSignals& signals, const satellites::ChartCatalogueChoice& 
   TerminalKeyboard keyboard(STDIN_FILENO, signals);
   std::unique_ptr<OutputScreen> screen;
   if (drawn) {
-    screen = std::make_unique<TerminalScreen>(output.fd(), size ? size->rows : ScreenRows, &signals);
+    screen =
+        std::make_unique<TerminalScreen>(output.fd(), size ? size->rows : ScreenRows, &signals);
   } else {
     screen = std::make_unique<TranscriptScreen>(output.fd(), &signals);
   }
@@ -145,6 +148,34 @@ int runOnTerminal(StopSignals& signals, const satellites::ChartCatalogueChoice& 
   return status;
 }
 
+// The chart command's printer: the destination the dialogue's printer uses,
+// with the stop signals looked for while it waits and between charts.
+class DestinationChartPrinter final : public commands::ChartPrinter {
+ public:
+  explicit DestinationChartPrinter(PrinterDestination destination)
+      : command_(destination.kind == PrinterDestination::Kind::Command),
+        printer_(std::move(destination), signals_) {}
+
+  PrinterWriteResult write(std::string_view bytes) override {
+    return printer_.write(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  }
+  PrinterStatus endChart() override { return printer_.endChart(); }
+  [[nodiscard]] bool jobPerChart() const override { return command_; }
+  PrinterStatus finish() override { return printer_.finish(); }
+  [[nodiscard]] std::string faultReport() const override { return printer_.faultReport(); }
+  void throwIfStopped() override { signals_.throwIfStopped(); }
+
+ private:
+  StopSignals signals_;  // first: the printer waits on it
+  bool command_;
+  DestinationPrinter printer_;
+};
+
+std::unique_ptr<commands::ChartPrinter> openChartPrinter(const std::optional<std::string>& option) {
+  return std::make_unique<DestinationChartPrinter>(
+      printerDestinationFrom(option ? option->c_str() : std::getenv(PrinterVariable)));
+}
+
 std::optional<std::string> environmentVariable(std::string_view name) {
   const char* value = std::getenv(std::string(name).c_str());
   if (value == nullptr) return std::nullopt;
@@ -172,8 +203,9 @@ int runClassicProgram(const commands::InteractiveOptions& options) {
 int main(int argc, char** argv) {
   commands::DescriptorOutput standardOutput(STDOUT_FILENO, "standard output");
   commands::DescriptorOutput standardError(STDERR_FILENO, "standard error");
-  commands::CommandContext context{standardOutput, standardError, isatty(STDERR_FILENO) == 1,
-                                   environmentVariable};
+  commands::CommandContext context{
+      standardOutput,      standardError,    isatty(STDERR_FILENO) == 1,
+      environmentVariable, openChartPrinter, {}};
   // Help, version and usage errors go out first, so that one written to a
   // closed descriptor is reported; anything that runs has them held.
   return commands::runCommandLine(argc, argv, context, runClassicProgram, holdStandardDescriptors);

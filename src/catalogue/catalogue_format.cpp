@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "catalogue/csv_reader.h"
+#include "csv/csv_reader.h"
 #include "catalogue/number_field.h"
 #include "catalogue/text_lines.h"
 
@@ -59,9 +59,9 @@ Recognised recogniseFormat(std::string_view text) {
   }
   if (isTleLine(firstLines[0]) || isTleLine(firstLines[1])) return {CatalogueFormat::Tle, {}};
 
-  CsvReader reader(text.substr(start));
-  CsvRecord header;
-  if (reader.next(header).status == CsvStatus::Record) {
+  csv::CsvReader reader(text.substr(start));
+  csv::CsvRecord header;
+  if (reader.next(header).status == csv::CsvStatus::Record) {
     auto has = [&](std::string_view title) {
       return std::any_of(header.fields.begin(), header.fields.end(),
                          [&](const std::string& field) { return sameWord(trimmed(field), title); });

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "catalogue/csv_reader.h"
+#include "csv/csv_reader.h"
 #include "catalogue/number_field.h"
 #include "catalogue/omm_record.h"
 
@@ -11,13 +11,13 @@ namespace aimchart::catalogue {
 
 std::vector<ElementSet> readGpCsv(std::string_view text, Problems& problems) {
   std::vector<ElementSet> sets;
-  CsvReader reader(text);
-  CsvRecord record;
+  csv::CsvReader reader(text);
+  csv::CsvRecord record;
   std::map<std::string, std::size_t, std::less<>> columns;
   bool haveHeader = false;
-  for (CsvStep step = reader.next(record); step.status != CsvStatus::End;
+  for (csv::CsvStep step = reader.next(record); step.status != csv::CsvStatus::End;
        step = reader.next(record)) {
-    if (step.status == CsvStatus::Error) {
+    if (step.status == csv::CsvStatus::Error) {
       problems.add(step.line, step.what);
       continue;
     }

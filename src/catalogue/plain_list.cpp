@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "catalogue/csv_reader.h"
+#include "csv/csv_reader.h"
 #include "catalogue/element_set.h"
 #include "catalogue/number_field.h"
 
@@ -19,7 +19,7 @@ struct Columns {
   std::size_t inclination = NoColumn;
 };
 
-Columns headerColumns(const CsvRecord& header) {
+Columns headerColumns(const csv::CsvRecord& header) {
   Columns columns;
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
     const std::string_view title = trimmed(header.fields[i]);
@@ -61,13 +61,13 @@ std::optional<double> longitudeField(std::string_view text, std::string& why) {
 
 std::vector<Satellite> readPlainList(std::string_view text, Problems& problems) {
   std::vector<Satellite> satellites;
-  CsvReader reader(text);
-  CsvRecord record;
+  csv::CsvReader reader(text);
+  csv::CsvRecord record;
   Columns columns;
   bool haveHeader = false;
-  for (CsvStep step = reader.next(record); step.status != CsvStatus::End;
+  for (csv::CsvStep step = reader.next(record); step.status != csv::CsvStatus::End;
        step = reader.next(record)) {
-    if (step.status == CsvStatus::Error) {
+    if (step.status == csv::CsvStatus::Error) {
       problems.add(step.line, step.what);
       continue;
     }

@@ -4,8 +4,8 @@
 #include <variant>
 
 #include "commands/command_runs.h"
-#include "core/exit_status.h"
 #include "commands/file_output.h"
+#include "core/exit_status.h"
 
 namespace aimchart::commands {
 

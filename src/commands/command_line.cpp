@@ -181,6 +181,13 @@ std::vector<HorizonPoint> horizonOf(const CLI::Option* option, const std::string
   return std::move(parsed.value());
 }
 
+// Standard input holds one file only.
+void bothFromStandardInput(const std::optional<std::string>& catalogue,
+                           const std::optional<std::string>& sites) {
+  if (catalogue == StandardOutputName && sites == StandardOutputName)
+    throw UsageError{"--catalogue - and --sites - cannot both read standard input"};
+}
+
 CLI::Option* addOutput(CLI::App& command, std::string& output) {
   return command.add_option("--output", output, "write to FILE instead of standard output")
       ->type_name("FILE");
@@ -344,6 +351,7 @@ class Definition {
       options.longitude = chartLonText_;
     }
     options.catalogue = chartCatalogue_.chosen(catalogue);
+    bothFromStandardInput(options.catalogue, options.sites);
     options.above =
         given(chartAbove_) ? numberIn("--above", chartAboveText_, -90, 90) : rootAbove();
     if (given(chartCopies_))
@@ -393,6 +401,7 @@ class Definition {
     options.sites = lookSite_.siteFile();
     options.height = lookSite_.heightValue();
     options.catalogue = lookCatalogue_.chosen(catalogue);
+    bothFromStandardInput(options.catalogue, options.sites);
     options.date = dateOf("--date", lookDate_, lookDateText_);
     options.horizon = horizonOf(lookHorizon_, lookHorizonText_);
     if (given(lookMinElevation_))
@@ -478,6 +487,7 @@ class Definition {
       options.frequency = numberIn("--frequency", outagesFrequencyText_, 0.01, 1000);
     }
     options.catalogue = outagesCatalogue_.chosen(catalogue);
+    bothFromStandardInput(options.catalogue, options.sites);
     for (const std::string& name : outagesSatellites_) {
       if (name.empty()) refuse("--satellite", "the name is empty");
     }

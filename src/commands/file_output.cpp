@@ -44,16 +44,46 @@ FileOutput::FileOutput(std::string path) : path_(std::move(path)), finalPath_(re
   const std::string folder = slash == std::string::npos ? "" : finalPath_.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? finalPath_ : finalPath_.substr(slash + 1);
   if (name.empty()) fail(EISDIR);
-  std::random_device device;
-  static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  const std::string prefix = folder + "." + name + ".";
+  prefix_ = folder + "." + name + ".";
+  // A file without a name first, where the system has them: a run that is
+  // killed then leaves nothing behind. It gets its temporary name at the end.
+  // The mode is the one the file would have had if created directly, the
+  // umask applied.
+  descriptor_ = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (descriptor_ >= 0 && access("/proc/self/fd", X_OK) == 0) {
+    unnamed_ = true;
+    return;
+  }
+  if (descriptor_ >= 0) close(descriptor_);
+  descriptor_ = -1;
+  if (errno == ENOENT || errno == ENOTDIR || errno == EACCES) fail(errno);
   for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-    std::string candidate = prefix;
-    for (int i = 0; i < 6; ++i) candidate += Letters[device() % (sizeof Letters - 1)];
-    // The mode the file would have had if created directly, the umask applied.
+    std::string candidate = temporaryName();
     descriptor_ = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (descriptor_ >= 0) {
       temporary_ = std::move(candidate);
+      return;
+    }
+    if (errno != EEXIST) fail(errno);
+  }
+  fail(EEXIST);
+}
+
+std::string FileOutput::temporaryName() const {
+  std::random_device device;
+  static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string candidate = prefix_;
+  for (int i = 0; i < 6; ++i) candidate += Letters[device() % (sizeof Letters - 1)];
+  return candidate;
+}
+
+void FileOutput::giveTemporaryName() {
+  const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+  for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+    std::string candidate = temporaryName();
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temporary_ = std::move(candidate);
+      unnamed_ = false;
       return;
     }
     if (errno != EEXIST) fail(errno);
@@ -94,6 +124,7 @@ void FileOutput::write(std::string_view bytes) {
 void FileOutput::finish() {
   if (descriptor_ < 0) throw OutputError("cannot write " + shownText(path_) + ": already closed");
   flush();
+  if (unnamed_) giveTemporaryName();
   const int descriptor = descriptor_;
   descriptor_ = -1;
   if (close(descriptor) != 0) fail(errno);

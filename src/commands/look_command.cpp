@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_file.h"
 #include "commands/command_dispatch.h"
 #include "commands/command_runs.h"
+#include "commands/look_sites.h"
 #include "commands/magnetic_model_file.h"
 #include "core/exit_status.h"
 #include "satellites/built_in_catalogue.h"
@@ -112,13 +113,13 @@ int writeLookReport(const report::LookRun& run, report::Format format,
 }
 
 int runLook(const LookOptions& options, CommandContext& context) {
-  if (options.sites) return notBuiltYet("look --sites", context);
   int status = ExitNormal;
   const std::optional<LookInputs> inputs =
       readLookInputs(options, magneticModelFile(), secondsNow(), context, status);
   if (!inputs) return status;
   const report::LookRun run(inputs->catalogue, inputs->model ? &*inputs->model : nullptr,
                             inputs->settings);
+  if (options.sites) return writeLookSitesReport(options, run, inputs->format, context);
   return writeLookReport(run, inputs->format, {*options.site}, options.output, context);
 }
 

@@ -24,8 +24,8 @@ ProgramRun run(std::vector<const char*> arguments, MemoryOutput* output = nullpt
   MemoryOutput ownOutput;
   MemoryOutput error;
   MemoryOutput& standardOutput = output != nullptr ? *output : ownOutput;
-  CommandContext context{standardOutput, error, false,
-                         [](std::string_view) { return std::nullopt; }};
+  CommandContext context{
+      standardOutput, error, false, [](std::string_view) { return std::nullopt; }, {}, {}};
   ProgramRun result;
   result.status = runCommandLine(
       static_cast<int>(arguments.size()), arguments.data(), context,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "commands/command_dispatch.h"
-#include "core/exit_status.h"
 #include "commands/memory_output.h"
+#include "core/exit_status.h"
 
 namespace aimchart::commands {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(FileOutputTest, TheFileAppearsWholeOnlyAtTheEnd) {
     output.write("\n");
     // Until the end the old file stands, and the new bytes wait beside it.
     EXPECT_EQ(contentOf(path("look.csv")), "old report\n");
-    EXPECT_EQ(names().size(), 2u);
+    EXPECT_LE(names().size(), 2u);
     output.finish();
   }
   EXPECT_EQ(contentOf(path("look.csv")), "name,azimuth\n" + std::string(200000, 'x') + "\n");
@@ -76,6 +77,19 @@ TEST_F(FileOutputTest, AnUnfinishedFileLeavesNothingBehind) {
   }
   EXPECT_EQ(contentOf(path("kept.csv")), "old report\n");
   EXPECT_EQ(names(), std::vector<std::string>{"kept.csv"});
+}
+
+TEST_F(FileOutputTest, AKilledRunLeavesNoFileBehind) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    FileOutput output(path("report.csv"));
+    output.write(std::string(100000, 'x'));
+    _exit(0);  // as if killed: nothing is cleaned up
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(names(), std::vector<std::string>{});
 }
 
 TEST_F(FileOutputTest, ModeFollowsTheUmaskAsAPlainFileWould) {
@@ -133,7 +147,7 @@ TEST_F(FileOutputTest, FailuresNameTheFileAndTheReason) {
 TEST(OutputChoice, StandardOutputForDashAndAFileOtherwise) {
   MemoryOutput standardOutput;
   MemoryOutput standardError;
-  CommandContext context{standardOutput, standardError, false, {}};
+  CommandContext context{standardOutput, standardError, false, {}, {}, {}};
   const std::unique_ptr<OutputSink> output = openOutput("-", context);
   output->write("row\n");
   output->finish();

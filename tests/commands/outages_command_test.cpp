@@ -83,8 +83,9 @@ TEST_F(OutagesCommand, TheHelpsExampleListsBothSeasonsOfEveryBuiltInSatellite) {
 }
 
 TEST_F(OutagesCommand, SatellitesByNameInAnyCaseAndAPeriodWithoutOutages) {
-  const CommandRun summer = run({"--site", "38N 85.5W", "--from", "2027-05-01", "--to", "2027-08-31",
-                          "--satellite", "galaxy 3", "--satellite", "SBS 5", "--format", "csv"});
+  const CommandRun summer =
+      run({"--site", "38N 85.5W", "--from", "2027-05-01", "--to", "2027-08-31", "--satellite",
+           "galaxy 3", "--satellite", "SBS 5", "--format", "csv"});
   ASSERT_EQ(summer.status, ExitNormal) << summer.error;
   const auto records = test::readRfc4180(summer.output);
   ASSERT_EQ(records.size(), 3U);
@@ -95,8 +96,8 @@ TEST_F(OutagesCommand, SatellitesByNameInAnyCaseAndAPeriodWithoutOutages) {
 }
 
 TEST_F(OutagesCommand, APeriodAcrossTheYearsEnd) {
-  const CommandRun winter = run({"--site", "38N 85.5W", "--from", "2026-09-01", "--to", "2027-04-30",
-                          "--satellite", "SBS 1 & 2", "--format", "csv"});
+  const CommandRun winter = run({"--site", "38N 85.5W", "--from", "2026-09-01", "--to",
+                                 "2027-04-30", "--satellite", "SBS 1 & 2", "--format", "csv"});
   ASSERT_EQ(winter.status, ExitNormal) << winter.error;
   const auto records = test::readRfc4180(winter.output);
   ASSERT_GT(records.size(), 6U);
@@ -110,8 +111,9 @@ TEST_F(OutagesCommand, ACatalogueFileAndTheReportWrittenToAFile) {
   const std::string catalogue = path("mine.csv");
   put(catalogue, "name,longitude\nSES-1,101W\n");
   const std::string report = path("outages.json");
-  const CommandRun toFile = run({"--site", "38N 85.5W", "--year", "2027", "--catalogue", catalogue.c_str(),
-                          "--format", "json", "--output", report.c_str()});
+  const CommandRun toFile =
+      run({"--site", "38N 85.5W", "--year", "2027", "--catalogue", catalogue.c_str(), "--format",
+           "json", "--output", report.c_str()});
   ASSERT_EQ(toFile.status, ExitNormal) << toFile.error;
   EXPECT_EQ(toFile.output, "");
   const std::string json = contentOf(report);

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/csv_reader.h"
+#include "csv/csv_reader.h"
 #include "catalogue/diagnostics.h"
 #include "catalogue/load_catalogue.h"
 #include "chart/catalogue_chart.h"
@@ -30,10 +30,10 @@
 
 namespace {
 
-using aimchart::catalogue::CsvReader;
-using aimchart::catalogue::CsvRecord;
-using aimchart::catalogue::CsvStatus;
-using aimchart::catalogue::CsvStep;
+using aimchart::csv::CsvReader;
+using aimchart::csv::CsvRecord;
+using aimchart::csv::CsvStatus;
+using aimchart::csv::CsvStep;
 
 // 2026-12-20T00:00:00Z
 constexpr double Now = 1797724800;
@@ -92,7 +92,7 @@ void loadWhole(std::string_view bytes) {
 }
 
 void readRecords(std::string_view bytes) {
-  aimchart::catalogue::CsvLimits limits;
+  aimchart::csv::CsvLimits limits;
   limits.maxLineBytes = 64;
   limits.maxRecordBytes = 256;
   CsvReader fromBuffer(bytes, limits);

@@ -1,8 +1,8 @@
-#include "catalogue/csv_reader.h"
+#include "csv/csv_reader.h"
 
 #include <utility>
 
-namespace aimchart::catalogue {
+namespace aimchart::csv {
 
 namespace {
 
@@ -123,4 +123,4 @@ CsvStep CsvReader::next(CsvRecord& record) {
   }
 }
 
-}  // namespace aimchart::catalogue
+}  // namespace aimchart::csv

@@ -1,4 +1,4 @@
-#include "catalogue/csv_reader.h"
+#include "csv/csv_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace aimchart::catalogue {
+namespace aimchart::csv {
 namespace {
 
 // What a reader yields, one entry a step: "L1-1 a|b" for a record of fields
@@ -114,4 +114,4 @@ TEST(CsvReader, StreamGivesTheSameRecordsAsABuffer) {
 }
 
 }  // namespace
-}  // namespace aimchart::catalogue
+}  // namespace aimchart::csv

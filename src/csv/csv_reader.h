@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace aimchart::catalogue {
+namespace aimchart::csv {
 
 // One record of a CSV file: its fields, unquoted, and the physical lines it
 // spans (a quoted field may hold line ends). Lines count from 1.
@@ -72,4 +72,4 @@ class CsvReader {
   std::size_t lineBytes_ = 0;
 };
 
-}  // namespace aimchart::catalogue
+}  // namespace aimchart::csv

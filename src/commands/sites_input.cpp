@@ -1,0 +1,62 @@
+#include "commands/sites_input.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "commands/shown_text.h"
+
+namespace aimchart::commands {
+
+std::unique_ptr<std::istream> openSitesInput(const std::string& name, CommandContext& context) {
+  std::unique_ptr<std::istream> input;
+  errno = 0;
+  if (context.openInput) {
+    input = context.openInput(name);
+  } else if (name == "-") {
+    input = std::make_unique<std::istream>(std::cin.rdbuf());
+  } else {
+    struct stat status {};
+    if (stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+      errno = EISDIR;
+    } else {
+      auto file = std::make_unique<std::ifstream>(name, std::ios::binary);
+      if (file->is_open()) input = std::move(file);
+    }
+  }
+  if (input == nullptr) {
+    const int error = errno == 0 ? ENOENT : errno;
+    sayOnStandardError(context, "cannot read " + shownText(name) + ": " + std::strerror(error));
+  }
+  return input;
+}
+
+std::optional<std::size_t> expectedRows(const std::string& name) {
+  if (name == "-") return std::nullopt;
+  const int file = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  struct stat status {};
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(file);
+    return std::nullopt;
+  }
+  std::size_t lines = 0;
+  char last = '\n';
+  char block[65536];
+  for (;;) {
+    const ssize_t got = read(file, block, sizeof block);
+    if (got <= 0) break;
+    for (ssize_t i = 0; i < got; ++i) lines += block[i] == '\n';
+    last = block[got - 1];
+  }
+  close(file);
+  if (last != '\n') ++lines;
+  return lines > 0 ? lines - 1 : 0;
+}
+
+}  // namespace aimchart::commands
