@@ -56,7 +56,7 @@ constexpr std::size_t MaxPlainDigits = 320;
 // A number in plain decimal digits: digits[0, integerCount) before the point,
 // the rest after it.
 struct PlainDigits {
-  std::array<char, MaxPlainDigits> digits{};
+  std::array<char, MaxPlainDigits> digits;  // the first `count` in use; left unset
   std::size_t count = 0;
   std::size_t integerCount = 0;
 
