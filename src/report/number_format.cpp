@@ -1,6 +1,7 @@
 #include "report/number_format.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -27,38 +28,37 @@ bool appendSmallFixed(std::string& out, double value, int decimals) {
       !(std::abs(value) < 1e12)) {
     return false;
   }
-  int exponent = 0;
-  const double fraction = std::frexp(std::abs(value), &exponent);
-  // |value| = mantissa x 2^(exponent - 53), exactly.
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int shift = 53 - exponent;  // > 0 here: |value| < 2^40
-  unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) *
-                             powersOfTen[static_cast<std::size_t>(decimals)];
+  // |value| = mantissa x 2^-shift, exactly (IEEE 754 binary64).
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased != 0) mantissa |= std::uint64_t{1} << 52;
+  const int shift = 1075 - (biased != 0 ? biased : 1);  // > 12 here: |value| < 2^40
+  const auto places = static_cast<std::size_t>(decimals);
   std::uint64_t units = 0;
-  if (shift >= 127) {
-    units = 0;  // below a half unit (mantissa x 10^6 < 2^73)
-  } else {
+  if (shift < 127) {
+    const unsigned __int128 scaled =
+        static_cast<unsigned __int128>(mantissa) * powersOfTen[places];
     const unsigned __int128 one = 1;
     const unsigned __int128 rest = scaled & ((one << shift) - 1);
     const unsigned __int128 half = one << (shift - 1);
-    scaled >>= shift;
-    units = static_cast<std::uint64_t>(scaled);
+    units = static_cast<std::uint64_t>(scaled >> shift);
     if (rest > half || (rest == half && (units & 1U) != 0)) ++units;
+  }  // else below a half unit: mantissa x 10^6 < 2^73
+  // Written from the right: the decimals, the point, the integer digits.
+  std::array<char, 32> text{};
+  std::size_t start = text.size();
+  for (std::size_t i = 0; i < places; ++i) {
+    text[--start] = static_cast<char>('0' + units % 10);
+    units /= 10;
   }
-  std::array<char, 32> digits{};
-  std::size_t count = 0;
+  if (places > 0) text[--start] = '.';
   do {
-    digits[count++] = static_cast<char>('0' + units % 10);
+    text[--start] = static_cast<char>('0' + units % 10);
     units /= 10;
   } while (units != 0);
-  const auto places = static_cast<std::size_t>(decimals);
-  while (count <= places) digits[count++] = '0';  // one digit before the point
-  if (std::signbit(value)) out += '-';
-  for (std::size_t i = count; i > places; --i) out += digits[i - 1];
-  if (places > 0) {
-    out += '.';
-    for (std::size_t i = places; i > 0; --i) out += digits[i - 1];
-  }
+  if (std::signbit(value)) text[--start] = '-';
+  out.append(text.data() + start, text.size() - start);
   return true;
 }
 
