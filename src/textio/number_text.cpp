@@ -38,12 +38,16 @@ bool significantDigitsFast(float magnitude, DecimalDigits& out) {
   // The decimal exponent of the first digit: from the logarithm, then checked.
   int exponent = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
   constexpr unsigned __int128 One = 1;
-  const auto powerOfTen = [](int n) {
+  constexpr std::array<unsigned __int128, 24> PowersOfTen = [] {
+    std::array<unsigned __int128, 24> powers{};
     unsigned __int128 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-  };
-  const unsigned __int128 low = powerOfTen(SignificantDigits - 1);
+    for (auto& power : powers) {
+      power = p;
+      p *= 10;
+    }
+    return powers;
+  }();
+  const unsigned __int128 low = PowersOfTen[SignificantDigits - 1];
   const unsigned __int128 high = low * 10;
   unsigned __int128 units = 0;
   // A wrong estimate, or a rounding up to the next power of ten, leaves the
@@ -51,8 +55,9 @@ bool significantDigitsFast(float magnitude, DecimalDigits& out) {
   // again.
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = SignificantDigits - 1 - exponent;  // digits = magnitude x 10^k
-    if (k < 0) return false;  // from 1E16 only, outside the range
-    const unsigned __int128 scaled = mantissa * powerOfTen(k);
+    // Outside 0 to 23 only beyond the range (from 1E16, or below 1E-8).
+    if (k < 0 || k >= static_cast<int>(PowersOfTen.size())) return false;
+    const unsigned __int128 scaled = mantissa * PowersOfTen[static_cast<std::size_t>(k)];
     if (shift <= 0) {
       units = scaled << -shift;
     } else {
@@ -70,9 +75,10 @@ bool significantDigitsFast(float magnitude, DecimalDigits& out) {
     }
   }
   if (units < low || units >= high) return false;
+  auto digits = static_cast<std::uint64_t>(units);  // below 10^16
   for (int i = SignificantDigits - 1; i >= 0; --i) {
-    out.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + static_cast<int>(units % 10));
-    units /= 10;
+    out.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits % 10);
+    digits /= 10;
   }
   out.count = SignificantDigits;
   out.exponent = exponent;
