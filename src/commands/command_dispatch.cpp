@@ -61,9 +61,4 @@ int reportOutputError(const OutputError& error, CommandContext& context) {
   return ExitOutputError;
 }
 
-int notBuiltYet(const char* command, CommandContext& context) {
-  sayOnStandardError(context, std::string(command) + " is not built yet");
-  return ExitInternalFailure;
-}
-
 }  // namespace aimchart::commands

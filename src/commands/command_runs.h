@@ -18,7 +18,4 @@ int runSky(const SkyOptions& options, CommandContext& context);
 // The threads a batch run uses: --jobs, or one per core.
 unsigned jobsOf(const BatchSettings& batch);
 
-// The status and message of a command that is not built yet.
-int notBuiltYet(const char* command, CommandContext& context);
-
 }  // namespace aimchart::commands

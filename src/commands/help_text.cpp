@@ -163,7 +163,8 @@ const char* const OutagesFooter =
     "an outage in the period is listed as none, one below the horizon as such.\n"
     "\n"
     "Example:\n"
-    "  aimchart outages --site \"38N 85.5W\" --year 2027 --dish 1.2 --frequency 12\n";
+    "  aimchart outages --site \"38N 85.5W\" --year 2027 --dish 1.2 --frequency 12\n"
+    "  aimchart outages --sites affiliates.csv --year 2027 --format csv\n";
 
 const char* const SkyFooter =
     "The picture shows azimuth across (true north) and elevation up, the arc with\n"

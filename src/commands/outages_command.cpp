@@ -12,9 +12,12 @@
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/diagnostics.h"
+#include "commands/command_dispatch.h"
 #include "commands/command_runs.h"
 #include "commands/file_output.h"
 #include "commands/shown_text.h"
+#include "commands/sites_input.h"
+#include "commands/sites_report.h"
 #include "core/exit_status.h"
 #include "outages/beamwidth.h"
 #include "outages/outage_search.h"
@@ -120,10 +123,47 @@ std::vector<catalogue::Satellite> chosenSatellites(const catalogue::Catalogue& c
   return chosen;
 }
 
+// Every satellite's outages seen from one site, into `results`.
+void searchSite(const outages::SunTrack& sun, const geometry::Site& site, double beamwidth,
+                const std::vector<catalogue::Satellite>& satellites,
+                std::vector<outages::SatelliteOutages>& results) {
+  const outages::OutageSearch search(sun, site, beamwidth);
+  results.clear();
+  results.reserve(satellites.size());
+  for (const catalogue::Satellite& satellite : satellites) {
+    results.push_back(search.satellite(satellite));
+  }
+}
+
+// The report of every site of --sites, into --output (written whole, or
+// standard output), the sites searched over --jobs threads.
+int outagesOfSites(const OutagesOptions& options, const outages::SunTrack& sun,
+                   double beamwidth, const std::vector<catalogue::Satellite>& satellites,
+                   const report::OutageWriter& writer, CommandContext& context) {
+  const std::unique_ptr<std::istream> input = openSitesInput(*options.sites, context);
+  if (input == nullptr) return ExitDataError;
+  std::vector<std::vector<outages::SatelliteOutages>> workers(
+      sitesReportWorkers(options.batch));
+  const SitesReport report{
+      [&writer](std::string& bytes) { writer.begin(bytes); },
+      [&](const geometry::Site& site, std::size_t index, unsigned worker, std::string& bytes) {
+        std::vector<outages::SatelliteOutages>& results = workers[worker];
+        searchSite(sun, site, beamwidth, satellites, results);
+        writer.site({site, results}, index, bytes);
+      },
+      [&writer](std::string& bytes) { writer.end(bytes); }};
+  try {
+    const std::unique_ptr<OutputSink> sink = openOutput(options.output, context);
+    return runSitesReport(*options.sites, options.batch, options.height, *input, report, *sink,
+                          context);
+  } catch (const OutputError& error) {
+    return reportOutputError(error, context);
+  }
+}
+
 }  // namespace
 
 int runOutages(const OutagesOptions& options, CommandContext& context) {
-  if (options.sites) return notBuiltYet("outages --sites", context);
   std::optional<outages::Period> period;
   Beam beam;
   try {
@@ -161,21 +201,20 @@ int runOutages(const OutagesOptions& options, CommandContext& context) {
     return ExitUsage;
   }
 
+  // One Sun track for the whole period, shared by every site.
   const outages::SunTrack sun(*period);
-  const geometry::Site& site = *options.site;
-  const outages::OutageSearch search(sun, site, beam.beamwidth);
-  std::vector<outages::SatelliteOutages> results;
-  results.reserve(satellites.size());
-  for (const catalogue::Satellite& satellite : satellites) {
-    results.push_back(search.satellite(satellite));
-  }
-
   const auto writer =
       report::makeOutageWriter(options.format == ReportFormat::Csv    ? report::Format::csv
                                : options.format == ReportFormat::Json ? report::Format::json
                                                                       : report::Format::text,
                                {period->beginSeconds(), period->endSeconds(), beam.beamwidth,
                                 beam.source, catalogue.source});
+  if (options.sites) return outagesOfSites(options, sun, beam.beamwidth, satellites, *writer,
+                                           context);
+
+  const geometry::Site& site = *options.site;
+  std::vector<outages::SatelliteOutages> results;
+  searchSite(sun, site, beam.beamwidth, satellites, results);
   std::string bytes;
   writer->begin(bytes);
   writer->site({site, results}, 0, bytes);

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "commands/shown_text.h"
+#include "commands/site_text.h"
 
 namespace aimchart::commands {
 
@@ -57,6 +60,58 @@ std::optional<std::size_t> expectedRows(const std::string& name) {
   close(file);
   if (last != '\n') ++lines;
   return lines > 0 ? lines - 1 : 0;
+}
+
+namespace {
+
+constexpr double LowestHeight = -12000;
+constexpr double HighestHeight = 100000;
+
+// The height of a row, or why it is refused.
+bool heightOf(const std::string& text, double fallback, double& height, std::string& why) {
+  if (text.empty()) {
+    height = fallback;
+    return true;
+  }
+  std::string_view digits = text;
+  while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+  while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), height,
+                                            std::chars_format::fixed);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+      !std::isfinite(height)) {
+    why = "height " + shownText(text) + " is not a number of metres";
+    return false;
+  }
+  if (height < LowestHeight || height > HighestHeight) {
+    why = "height " + shownText(text) + " is outside -12000 to 100000 metres";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool siteOfRow(const batch::SiteRow& row, double fallbackHeight, geometry::Site& site,
+               std::string& why) {
+  const Parsed<double> latitude = parseCoordinate(row.latitude, Axis::Latitude);
+  if (!latitude) {
+    why = latitude.error();
+    return false;
+  }
+  const Parsed<double> longitude = parseCoordinate(row.longitude, Axis::Longitude);
+  if (!longitude) {
+    why = longitude.error();
+    return false;
+  }
+  double height = 0;
+  if (!heightOf(row.height, fallbackHeight, height, why)) return false;
+  site.name = row.name;
+  site.latitude = latitude.value();
+  site.longitude = longitude.value();
+  site.height = height;
+  return true;
 }
 
 }  // namespace aimchart::commands

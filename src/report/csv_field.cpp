@@ -1,9 +1,15 @@
 #include "report/csv_field.h"
 
+#include <algorithm>
+
 namespace aimchart::report {
 
 void appendCsvField(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  // A plain scan: find_first_of looks each character up in the set by memchr.
+  const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+  });
+  if (plain) {
     out += text;
     return;
   }

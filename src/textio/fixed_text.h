@@ -30,7 +30,10 @@ class FixedText {
   operator std::string_view() const { return view(); }
 
  private:
-  std::array<char, Capacity> data_{};
+  // Left unset: only the first size_ characters are ever read, and the
+  // formatted pieces and number texts, made for every field of every chart,
+  // would otherwise be cleared in full each time.
+  std::array<char, Capacity> data_;
   std::size_t size_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "textio/formatted_output.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -56,7 +57,7 @@ constexpr std::size_t MaxPlainDigits = 320;
 // A number in plain decimal digits: digits[0, integerCount) before the point,
 // the rest after it.
 struct PlainDigits {
-  std::array<char, MaxPlainDigits> digits{};
+  std::array<char, MaxPlainDigits> digits;  // the first `count` in use; left unset
   std::size_t count = 0;
   std::size_t integerCount = 0;
 
@@ -66,8 +67,9 @@ struct PlainDigits {
 };
 
 // The digits of a general number text without its sign and trailing space,
-// an exponent form written out with its point moved and zeros added.
-PlainDigits plainDigitsOf(std::string_view text) {
+// an exponent form written out with its point moved and zeros added, into
+// `out` (filled in place: the digits are made for every field of a chart).
+void plainDigitsOf(std::string_view text, PlainDigits& out) {
   std::string_view mantissa = text;
   int exponent = 0;
   bool exponentForm = false;
@@ -81,7 +83,8 @@ PlainDigits plainDigitsOf(std::string_view text) {
     if (!exponentText.empty() && exponentText[0] == '-') exponent = -exponent;
   }
 
-  PlainDigits out;
+  out.count = 0;
+  out.integerCount = 0;
   std::size_t mantissaIntegerDigits = 0;
   bool afterPoint = false;
   for (char c : mantissa) {
@@ -94,23 +97,25 @@ PlainDigits plainDigitsOf(std::string_view text) {
   }
   if (!exponentForm) {
     out.integerCount = mantissaIntegerDigits;
-    return out;
+    return;
   }
 
   // One digit before the point: the point goes (exponent + 1) places right.
   const int pointPlace = exponent + 1;
   if (pointPlace <= 0) {
     const std::size_t zeros = static_cast<std::size_t>(-pointPlace);
-    PlainDigits shifted;
-    for (std::size_t i = 0; i < zeros; ++i) shifted.append('0');
-    for (std::size_t i = 0; i < out.count; ++i) shifted.append(out.digits[i]);
-    shifted.integerCount = 0;
-    return shifted;
+    std::array<char, MaxPlainDigits> mantissaDigits;
+    const std::size_t mantissaCount = out.count;
+    std::copy_n(out.digits.begin(), mantissaCount, mantissaDigits.begin());
+    out.count = 0;
+    for (std::size_t i = 0; i < zeros; ++i) out.append('0');
+    for (std::size_t i = 0; i < mantissaCount; ++i) out.append(mantissaDigits[i]);
+    out.integerCount = 0;
+    return;
   }
   const std::size_t place = static_cast<std::size_t>(pointPlace);
   while (out.count < place && out.count < MaxPlainDigits) out.append('0');
   out.integerCount = place < out.count ? place : out.count;
-  return out;
 }
 
 // Keeps `decimals` digits after the point: a dropped first digit of 5 or more
@@ -162,7 +167,8 @@ void appendField(FormattedPiece& piece, const Field& field, float value) {
   std::string_view unsignedText = general.substr(1);
   if (!unsignedText.empty() && unsignedText.back() == ' ') unsignedText.remove_suffix(1);
 
-  PlainDigits number = plainDigitsOf(unsignedText);
+  PlainDigits number;
+  plainDigitsOf(unsignedText, number);
   roundToDecimals(number, field.decimalPositions);
 
   const std::size_t integerDigits = number.integerCount == 0 ? 1 : number.integerCount;

@@ -1,9 +1,11 @@
 #include "textio/number_text.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -24,7 +26,68 @@ struct DecimalDigits {
 // The magnitude rounded to 16 significant digits, exact halves to even. The
 // conversion works on the exact binary value, so the digits are those of the
 // float itself, whatever the locale.
+// The same by integer arithmetic for 2^-10 <= magnitude < 2^40, where
+// magnitude = mantissa x 2^-shift with shift at most 34, and the digits,
+// mantissa x 10^k / 2^shift with k at most 18, fit 128 bits. False outside.
+bool significantDigitsFast(float magnitude, DecimalDigits& out) {
+  if (!(magnitude >= 0x1p-10F && magnitude < 0x1p40F)) return false;
+  const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+  const auto biased = static_cast<int>((bits >> 23) & 0xFF);
+  const unsigned __int128 mantissa = (bits & 0x7FFFFFU) | 0x800000U;
+  const int shift = 150 - biased;  // magnitude = mantissa x 2^-shift; -16 to 33
+  // The decimal exponent of the first digit: from the logarithm, then checked.
+  int exponent = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
+  constexpr unsigned __int128 One = 1;
+  constexpr std::array<unsigned __int128, 24> PowersOfTen = [] {
+    std::array<unsigned __int128, 24> powers{};
+    unsigned __int128 p = 1;
+    for (auto& power : powers) {
+      power = p;
+      p *= 10;
+    }
+    return powers;
+  }();
+  const unsigned __int128 low = PowersOfTen[SignificantDigits - 1];
+  const unsigned __int128 high = low * 10;
+  unsigned __int128 units = 0;
+  // A wrong estimate, or a rounding up to the next power of ten, leaves the
+  // digits outside [10^15, 10^16): the exponent moves and the digits are made
+  // again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = SignificantDigits - 1 - exponent;  // digits = magnitude x 10^k
+    // Outside 0 to 23 only beyond the range (from 1E16, or below 1E-8).
+    if (k < 0 || k >= static_cast<int>(PowersOfTen.size())) return false;
+    const unsigned __int128 scaled = mantissa * PowersOfTen[static_cast<std::size_t>(k)];
+    if (shift <= 0) {
+      units = scaled << -shift;
+    } else {
+      const unsigned __int128 rest = scaled & ((One << shift) - 1);
+      const unsigned __int128 half = One << (shift - 1);
+      units = scaled >> shift;
+      if (rest > half || (rest == half && (units & 1U) != 0)) ++units;
+    }
+    if (units >= high) {
+      ++exponent;
+    } else if (units < low) {
+      --exponent;
+    } else {
+      break;
+    }
+  }
+  if (units < low || units >= high) return false;
+  auto digits = static_cast<std::uint64_t>(units);  // below 10^16
+  for (int i = SignificantDigits - 1; i >= 0; --i) {
+    out.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  }
+  out.count = SignificantDigits;
+  out.exponent = exponent;
+  while (out.count > 1 && out.digits[out.count - 1] == '0') --out.count;
+  return true;
+}
+
 DecimalDigits significantDigits(float magnitude) {
+  if (DecimalDigits fast; significantDigitsFast(magnitude, fast)) return fast;
   // "d.dddddddddddddddE+dd" or with up to three exponent digits.
   std::array<char, 32> buffer{};
   const auto result =

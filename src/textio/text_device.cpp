@@ -1,6 +1,8 @@
 #include "textio/text_device.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "textio/fatal_error.h"
 #include "textio/number_text.h"
@@ -95,7 +97,28 @@ TextDevice& stateOf(TextIo& io, Device device) {
 }  // namespace
 
 void sendCharacters(TextIo& io, Device device, std::string_view text) {
-  for (char c : text) sendCharacter(io, device, c);
+  if (device != Device::Printer) {
+    for (char c : text) sendCharacter(io, device, c);
+    return;
+  }
+  // To the printer a run at a time: the bytes that neither end the line nor
+  // fill the buffer go in together, the one that does by itself, as above.
+  PrinterBuffer& buffer = io.printerBuffer;
+  while (!text.empty()) {
+    const std::size_t lineRoom =
+        io.printer.column + 1 < io.printer.width ? io.printer.width - io.printer.column - 1 : 0;
+    const std::size_t bufferRoom = buffer.bytes.size() - buffer.size - 1;
+    const std::size_t run = std::min({text.size(), lineRoom, bufferRoom});
+    if (run == 0) {
+      sendCharacter(io, device, text.front());
+      text.remove_prefix(1);
+      continue;
+    }
+    std::memcpy(buffer.bytes.data() + buffer.size, text.data(), run);
+    buffer.size += run;
+    io.printer.column += static_cast<unsigned>(run);
+    text.remove_prefix(run);
+  }
 }
 
 void writeText(TextIo& io, Device device, std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,54 @@ TEST_F(OutagesCommand, Refusals) {
     EXPECT_EQ(refused.output, "");
     EXPECT_EQ(refused.error.rfind(c.error, 0), 0U);
   }
+}
+
+// A sites file whose first row, and some later ones, are refused, with more
+// rows than one piece of work holds: the good sites in file order, each row
+// refused with its line, the same bytes for any --jobs in every format, and
+// status 65.
+TEST_F(OutagesCommand, ASitesFileWithGoodAndBadRows) {
+  const std::string sites = path("sites.csv");
+  std::string file = "name,latitude,longitude,height\nNowhere,north,85.5W,\n";
+  std::vector<std::string> expected;
+  for (int i = 0; i < 70; ++i) {
+    const std::string name = "Site " + std::to_string(i);
+    file += name + "," + std::to_string(20 + i % 40) + "N,85.5W," +
+            (i == 5 ? "high" : std::to_string(i * 10)) + "\n";
+    if (i != 5) expected.push_back(name);
+  }
+  put(sites, file);
+  std::vector<std::string> first;  // each format's bytes with one job
+  for (const char* format : {"text", "csv", "json"}) {
+    for (const char* jobs : {"1", "2", "5"}) {
+      SCOPED_TRACE(std::string(format) + " with " + jobs + " jobs");
+      const CommandRun done = run({"--sites", sites.c_str(), "--year", "2027", "--satellite",
+                                   "SPACENET 2", "--format", format, "--jobs", jobs});
+      EXPECT_EQ(done.status, ExitDataError);
+      EXPECT_EQ(done.error, "aimchart: " + sites + ":2: latitude: unexpected \"o\" in an angle\n" +
+                                "aimchart: " + sites +
+                                ":8: height \"high\" is not a number of metres\n"
+                                "aimchart: 69 sites reported, 2 rows rejected\n");
+      if (std::string(jobs) == "1") {
+        first.push_back(done.output);
+      } else {
+        EXPECT_EQ(done.output, first.back());
+      }
+    }
+  }
+  const nlohmann::json report = nlohmann::json::parse(first[2]);
+  ASSERT_EQ(report["sites"].size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(report["sites"][i]["name"], expected[i]);
+    EXPECT_EQ(report["sites"][i]["satellites"][0]["status"], "outage");
+  }
+  EXPECT_EQ(report["sites"][1]["height"], 10.0);
+  // The text report of a site of the file is the report of that site alone.
+  const CommandRun alone = run({"--site", "20N 85.5W", "--year", "2027", "--satellite",
+                                "SPACENET 2"});
+  const std::string body = alone.output.substr(alone.output.find("Satellite "));
+  const std::string ofFirst = first[0].substr(first[0].find("Satellite "));
+  EXPECT_EQ(ofFirst.substr(0, body.size()), body);
 }
 
 TEST_F(OutagesCommand, HelpGivesTheDefaultBeamwidthAndTheFormula) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace aimchart {
 namespace {
@@ -85,6 +89,80 @@ TEST(GeneralNumberText, WholeNumbers) {
                         {INT_MIN, "-2147483648 "}};
   for (const Case& c : cases) {
     EXPECT_EQ(std::string(generalNumberText(c.value).view()), c.text) << c.value;
+  }
+}
+
+}  // namespace
+}  // namespace aimchart
+
+namespace aimchart {
+namespace {
+
+// The significant digits (trailing zeros off) and the decimal exponent of the
+// first one, as written in a number text, plain or exponent form.
+std::pair<std::string, int> digitsOfText(std::string_view text) {
+  std::string digits;
+  int pointAfter = 0;  // digits before the point
+  bool point = false;
+  int exponent = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.') {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digits += c;
+      if (!point) ++pointAfter;
+    } else if (c == 'E') {
+      exponent = std::stoi(std::string(text.substr(i + 1)));
+      break;
+    }
+  }
+  if (exponent == 0 && text.find('E') == std::string_view::npos) exponent = pointAfter - 1;
+  else exponent += pointAfter - 1;
+  std::size_t leading = 0;
+  while (leading + 1 < digits.size() && digits[leading] == '0') ++leading;
+  exponent -= static_cast<int>(leading);
+  digits.erase(0, leading);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return {digits, exponent};
+}
+
+// The same from the library: the float's exact value to 16 significant
+// digits, ties to even.
+std::pair<std::string, int> digitsOfLibrary(float magnitude) {
+  std::array<char, 64> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                    static_cast<double>(magnitude), std::chars_format::scientific,
+                                    15);
+  const std::string_view text(buffer.data(), result.ptr - buffer.data());
+  const std::size_t e = text.find('e');
+  std::string digits;
+  for (const char c : text.substr(0, e)) {
+    if (c != '.') digits += c;
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return {digits, std::stoi(std::string(text.substr(e + 1)))};
+}
+
+// Every 613th float from below 2^-10 to beyond 2^40, and the powers of ten
+// and their neighbours, where a first digit's place is easy to get wrong.
+TEST(GeneralNumberText, DigitsOfFloatsOfEveryMagnitudeAreTheLibrarys) {
+  std::vector<float> values;
+  for (std::uint32_t bits = std::bit_cast<std::uint32_t>(0x1p-11F);
+       bits < std::bit_cast<std::uint32_t>(0x1p41F); bits += 613) {
+    values.push_back(std::bit_cast<float>(bits));
+  }
+  for (float power = 1e-4F; power < 1e13F; power *= 10) {
+    for (float near = std::nextafter(power, 0.0F); near <= std::nextafter(power, 1e30F);
+         near = std::nextafter(near, 1e30F)) {
+      values.push_back(near);
+    }
+  }
+  for (const float value : values) {
+    const NumberText text = generalNumberText(value);
+    ASSERT_EQ(digitsOfText(text.view()), digitsOfLibrary(value)) << text.view();
+    ASSERT_EQ(text[0], ' ');
+    ASSERT_EQ(generalNumberText(-value).view().substr(1), text.view().substr(1));
   }
 }
 
