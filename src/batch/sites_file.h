@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
@@ -68,5 +69,31 @@ class SitesFile {
   std::size_t heightIndex_ = 3;
   bool hasHeight_ = false;
 };
+
+// Reads the next steps of a sites file into a chunk of work, up to `rows` of
+// them: each item gets the row or the problem's message (cleared for a row),
+// whether it is a row and whether a problem refused it. The chunk's items are
+// kept for reuse; its first `count` are in use. Sets `ended` at the end of the
+// file and `badFile` when the file itself has a problem. False when the chunk
+// took nothing.
+template <class Chunk>
+bool readSitesChunk(SitesFile& file, Chunk& chunk, std::size_t rows, bool& ended, bool& badFile) {
+  chunk.count = 0;
+  while (chunk.count < rows && !ended) {
+    if (chunk.items.size() == chunk.count) chunk.items.emplace_back();
+    auto& item = chunk.items[chunk.count];
+    item.message.clear();
+    const SitesFile::Step step = file.next(item.row, item.message);
+    if (step == SitesFile::Step::End) {
+      ended = true;
+      break;
+    }
+    item.isRow = step == SitesFile::Step::Row;
+    item.refused = step == SitesFile::Step::Problem;
+    if (step == SitesFile::Step::FileProblem) badFile = true;
+    ++chunk.count;
+  }
+  return chunk.count > 0;
+}
 
 }  // namespace aimchart::batch

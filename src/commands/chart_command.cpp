@@ -232,23 +232,8 @@ class SitesChartRun {
   }
 
   bool fill(ChartChunk& chunk) {
-    chunk.count = 0;
     chunk.bytes.clear();
-    while (chunk.count < ChunkRows && !ended_) {
-      if (chunk.items.size() == chunk.count) chunk.items.emplace_back();
-      ChartItem& item = chunk.items[chunk.count];
-      const batch::SitesFile::Step step = file_.next(item.row, item.message);
-      if (step == batch::SitesFile::Step::End) {
-        ended_ = true;
-        break;
-      }
-      item.isRow = step == batch::SitesFile::Step::Row;
-      item.refused = step == batch::SitesFile::Step::Problem;
-      if (step == batch::SitesFile::Step::FileProblem) badFile_ = true;
-      if (item.isRow) item.message.clear();
-      ++chunk.count;
-    }
-    return chunk.count > 0;
+    return batch::readSitesChunk(file_, chunk, ChunkRows, ended_, badFile_);
   }
 
   void work(ChartChunk& chunk, ChartWorker& worker) const {

@@ -81,22 +81,7 @@ class SitesRun {
 
  private:
   bool fill(SitesChunk& chunk) {
-    chunk.count = 0;
-    while (chunk.count < ChunkRows && !ended_) {
-      if (chunk.items.size() == chunk.count) chunk.items.emplace_back();
-      SiteItem& item = chunk.items[chunk.count];
-      item.message.clear();
-      const batch::SitesFile::Step step = file_.next(item.row, item.message);
-      if (step == batch::SitesFile::Step::End) {
-        ended_ = true;
-        break;
-      }
-      item.isRow = step == batch::SitesFile::Step::Row;
-      item.refused = step == batch::SitesFile::Step::Problem;
-      if (step == batch::SitesFile::Step::FileProblem) badFile_ = true;
-      ++chunk.count;
-    }
-    return chunk.count > 0;
+    return batch::readSitesChunk(file_, chunk, ChunkRows, ended_, badFile_);
   }
 
   // Reads the rows' coordinates and writes their sites.
@@ -162,11 +147,13 @@ class SitesRun {
 
 }  // namespace
 
-unsigned sitesReportWorkers(const BatchSettings& batch) { return jobsOf(batch) + 1; }
+unsigned sitesReportWorkers(const BatchSettings& batch) {
+  return jobsOf(batch) + 1;
+}
 
-int runSitesReport(const std::string& sitesName, const BatchSettings& batch,
-                   double fallbackHeight, std::istream& input, const SitesReport& report,
-                   OutputSink& out, CommandContext& context) {
+int runSitesReport(const std::string& sitesName, const BatchSettings& batch, double fallbackHeight,
+                   std::istream& input, const SitesReport& report, OutputSink& out,
+                   CommandContext& context) {
   SitesRun run(sitesName, batch, fallbackHeight, input, report, context);
   return run.run(out);
 }
